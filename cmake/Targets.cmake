@@ -1,0 +1,51 @@
+# How libraries, QML modules and test programs are declared.
+
+set(CORVENNA_CORE_HEADERS
+    <QByteArray> <QDateTime> <QList> <QMetaMethod> <QObject> <QPointer> <QString> <QVariant>
+    <algorithm> <array> <chrono> <functional> <map> <memory> <mutex> <optional> <ranges> <span> <vector>)
+set(CORVENNA_QUICK_HEADERS ${CORVENNA_CORE_HEADERS} <QColor> <QQmlListProperty> <QQuickItem> <coroutine> <qqml.h>)
+
+# Lists the files that match the patterns below the current folder, at any depth.
+function(corvenna_glob result)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+# corvenna_library(name [QUICK] [FOLDERS ...] [USES ...])
+# A static library of every source in FOLDERS (default: the current folder). QUICK precompiles Qt Quick's headers too.
+function(corvenna_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "QUICK" "" "FOLDERS;USES")
+    if(NOT arg_FOLDERS)
+        set(arg_FOLDERS .)
+    endif()
+    list(TRANSFORM arg_FOLDERS APPEND /*.h OUTPUT_VARIABLE headers)
+    list(TRANSFORM arg_FOLDERS APPEND /*.cpp OUTPUT_VARIABLE sources)
+    corvenna_glob(files ${headers} ${sources})
+
+    add_library(${name} STATIC ${files})
+    target_link_libraries(${name} PUBLIC ${arg_USES})
+    if(arg_QUICK)
+        target_precompile_headers(${name} PRIVATE ${CORVENNA_QUICK_HEADERS})
+    else()
+        target_precompile_headers(${name} PRIVATE ${CORVENNA_CORE_HEADERS})
+    endif()
+    # Patch slots, script classes and QML types register themselves at start-up, so no object file may be dropped.
+    target_link_options(${name} INTERFACE "LINKER:--whole-archive,$<TARGET_FILE:${name}>,--no-whole-archive")
+endfunction()
+
+# corvenna_tests(folder [QUICK] USES ...)
+# The program `<folder>-tests`, made of every source in tests/<folder>. CTest runs each test in a process of its own.
+function(corvenna_tests folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "QUICK" "" "USES")
+    corvenna_glob(files ${folder}/*.h ${folder}/*.cpp)
+    add_executable(${folder}-tests ${files})
+    target_link_libraries(${folder}-tests PRIVATE test_main ${arg_USES})
+    if(arg_QUICK)
+        target_precompile_headers(${folder}-tests PRIVATE ${CORVENNA_QUICK_HEADERS} <gmock/gmock.h>)
+    else()
+        target_precompile_headers(${folder}-tests PRIVATE ${CORVENNA_CORE_HEADERS} <gmock/gmock.h>)
+    endif()
+    # Tests are run once and compiled often.
+    target_compile_options(${folder}-tests PRIVATE -O0)
+    gtest_discover_tests(${folder}-tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()

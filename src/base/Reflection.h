@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMetaMethod>
+#include <QObject>
+#include <QVariant>
+
+/// Run-time lookup by name, for the event bus, scene actions and scripts. All of it rests on Qt's meta-objects.
+namespace base {
+
+/// The class of that qualified name ("HX::ChatManage"), or null. QML types are known by themselves; any other class
+/// says SCRIPT_CLASS in its source file.
+const QMetaObject* findClass(const QString& name);
+
+/// The public slots and invokable methods of that name, the most derived first.
+std::vector<QMetaMethod> findMethods(const QMetaObject& type, QByteArrayView name);
+
+/// Calls `method` with `arguments` converted to its parameters, and returns its result. `object` points to a QObject
+/// or a gadget, and is null for a static method. Throws when the arguments do not fit.
+QVariant invoke(void* object, const QMetaMethod& method, QVariantList arguments);
+
+struct ClassRegistration {
+    explicit ClassRegistration(const QMetaObject& type);
+};
+
+} // namespace base
+
+/// Makes a Q_OBJECT or Q_GADGET class known to `base::findClass`. Goes in the class's namespace, in its source file.
+#define SCRIPT_CLASS(Class) static const base::ClassRegistration registrationOf##Class(Class::staticMetaObject);
+
+/// Declares a public field that scripts can read and write. An optional last argument is its first value.
+#define SCRIPT_FIELD(Type, name, ...)                                                                                  \
+    Q_PROPERTY(Type name MEMBER name)                                                                                  \
+public:                                                                                                                \
+    Type name{__VA_ARGS__};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <concepts>
+#include <initializer_list>
+#include <optional>
+
+/// Printing and parsing, free of the device's locale.
+namespace base {
+
+inline QString toText(const QString& value) {
+    return value;
+}
+inline QString toText(const char* value) {
+    return QString::fromUtf8(value);
+}
+/// "True" or "False".
+QString toText(bool value);
+/// At most 7 significant digits, no trailing zeros.
+QString toText(float value);
+/// At most 15 significant digits, no trailing zeros.
+QString toText(double value);
+/// "yyyy/M/d H:mm:ss".
+QString toText(const QDateTime& value);
+template <std::integral Integer>
+QString toText(Integer value) {
+    return QString::number(value);
+}
+
+QString formatTexts(QStringView pattern, std::initializer_list<QString> texts);
+
+/// Replaces "{0}", "{1}", ... in one pass, so braces inside an argument stay as they are.
+/// Throws when the pattern names an argument that was not given.
+template <class... Args>
+QString format(const QString& pattern, const Args&... args) {
+    return formatTexts(pattern, {toText(args)...});
+}
+
+/// "[-][d.]hh:mm:ss".
+QString formatDuration(qint64 seconds);
+
+/// Decimal digits with an optional sign and surrounding blanks; nothing when the text is anything else or too large.
+std::optional<int> tryParseInt(QStringView text);
+std::optional<qint64> tryParseInt64(QStringView text);
+std::optional<float> tryParseFloat(QStringView text);
+
+/// The same, but a text that does not parse throws.
+int parseInt(QStringView text);
+qint64 parseInt64(QStringView text);
+float parseFloat(QStringView text);
+
+} // namespace base
