@@ -22,6 +22,8 @@ struct Borrowed {
 /// A function that crosses the border between C++ and a script, in either direction.
 struct Callable {
     std::function<QVariant(const QVariantList&)> call;
+    /// Stands for a script's function: the same object for the same function, gone when the script is released.
+    Ref<QObject> target = nullptr;
 };
 
 /// Converts `value` in place to `type`, element by element for a list. Throws when it does not fit.

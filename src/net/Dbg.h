@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+namespace Veltor {
+
+enum class DEBUGLEVEL { DEBUG, INFO, WARNING, ERROR, NOLOG };
+
+/// The network client's log: time-stamped lines, filtered by level. Safe to use from any thread.
+class Dbg {
+    Q_GADGET
+
+public:
+    /// Lines below this level are not printed.
+    static inline std::atomic<DEBUGLEVEL> debugLevel = DEBUGLEVEL::DEBUG;
+
+    Q_INVOKABLE static void DEBUG_MSG(const QString& text);
+    Q_INVOKABLE static void INFO_MSG(const QString& text);
+    Q_INVOKABLE static void WARNING_MSG(const QString& text);
+    Q_INVOKABLE static void ERROR_MSG(const QString& text);
+
+    /// "[yyyy-MM-dd HH:mm:ss fff] ", in the device's time zone.
+    Q_INVOKABLE static QString getHead();
+
+    /// Hooks for a patch that wants to time something; they do nothing by themselves.
+    Q_INVOKABLE static void profileStart(const QString& name);
+    Q_INVOKABLE static void profileEnd(const QString& name);
+};
+
+} // namespace Veltor

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "net/framing/MessageReaderTCP.h"
+
+namespace Veltor {
+
+/// The reader of a KCP connection. A message may span several KCP deliveries, so it is framed exactly as over TCP.
+using MessageReaderKCP = MessageReaderTCP;
+
+} // namespace Veltor
