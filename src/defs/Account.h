@@ -1,0 +1,126 @@
+#pragma once
+
+#include "base/Maybe.h"
+#include "defs/AccountBase.h"
+#include "defs/PlayerNotices.h"
+
+/// The player: what the server has pushed of his state, announced on the event bus as it arrives.
+///
+/// A push replaces a list whole, so whoever needs an element for longer than a call copies it.
+class Account : public Veltor::AccountBase {
+    Q_OBJECT
+    Q_PROPERTY(std::vector<int> allbing_chuzhan READ allbing_chuzhan)
+    Q_PROPERTY(int specialEventsTimes READ specialEventsTimes)
+    Q_PROPERTY(std::vector<Veltor::mythzb> playermythzbs READ playermythzbs)
+
+public:
+    /// The bits of `isbusyOf`.
+    enum Duty { InFormation = 1, Training = 2, Armament = 4, RelayStation = 8, Transport = 16, Expedition = 32 };
+
+    /// Three slots for each of the four troop types. An army list holds their generals, then two position words.
+    static constexpr int battleSlotCount = 12;
+
+    static inline std::shared_ptr<PlayerNotices> notices;
+
+    Q_INVOKABLE Account() = default;
+
+    /// The three arena army groups: the generals, and their packed positions.
+    SCRIPT_FIELD(std::vector<Veltor::jingjibd>, armygroup_1_bings_one)
+    SCRIPT_FIELD(Veltor::v2, armygroup_1_bings_two)
+    SCRIPT_FIELD(std::vector<Veltor::jingjibd>, armygroup_2_bings_one)
+    SCRIPT_FIELD(Veltor::v2, armygroup_2_bings_two)
+    SCRIPT_FIELD(std::vector<Veltor::jingjibd>, armygroup_3_bings_one)
+    SCRIPT_FIELD(Veltor::v2, armygroup_3_bings_two)
+    SCRIPT_FIELD(std::vector<Veltor::jingjiRanking>, jingjiTargets)
+    SCRIPT_FIELD(std::vector<Veltor::jingjiRanking>, jingjiRankings)
+
+    /// The queues: construction, relay stations, training ground, armament and special events.
+    SCRIPT_FIELD(std::vector<Veltor::timemission>, jiansheMissions)
+    SCRIPT_FIELD(std::vector<Veltor::timemission>, yizhanMissions)
+    SCRIPT_FIELD(std::vector<Veltor::timemission>, xunlianchangMissions)
+    SCRIPT_FIELD(std::vector<Veltor::timemission>, bingbuMissions)
+    SCRIPT_FIELD(std::vector<Veltor::timemission>, specialEvents)
+
+    SCRIPT_FIELD(std::vector<Veltor::zhandouliRanking>, zhandouliRankings)
+    SCRIPT_FIELD(std::vector<Veltor::zhandouliRanking>, huangjinRankings)
+    SCRIPT_FIELD(std::vector<Veltor::zhandouliRanking>, baiyiRankings)
+    SCRIPT_FIELD(std::vector<Veltor::zhandouliRanking>, jlindex_dayRankings)
+    SCRIPT_FIELD(std::vector<Veltor::zhandouliRanking>, lastjlindex_dayRankings)
+    SCRIPT_FIELD(std::vector<Veltor::zhandouliRanking>, lottery_jingongdians)
+
+    /// The generals owned, and the temple's candidates.
+    SCRIPT_FIELD(std::vector<Veltor::bd>, bds)
+    SCRIPT_FIELD(std::vector<Veltor::bd>, tiantanBds)
+    /// The bag, the equipment store and the mythic beasts.
+    SCRIPT_FIELD(std::vector<Veltor::bagitem>, bagitems)
+    SCRIPT_FIELD(std::vector<Veltor::bagitem>, zbitems)
+    SCRIPT_FIELD(std::vector<Veltor::mythzb>, mythzbs)
+
+    /// The mail box, the treasure-hunt log and the operator's pending recharges.
+    SCRIPT_FIELD(std::vector<Veltor::mail>, mails)
+    SCRIPT_FIELD(std::vector<Veltor::mail>, xunbaos)
+    SCRIPT_FIELD(std::vector<Veltor::hall_mail>, hall_mails)
+
+    /// The convoys, the army list of the escort, and what the scouts found.
+    SCRIPT_FIELD(std::vector<Veltor::yunshu>, yunshus)
+    SCRIPT_FIELD(std::vector<int>, yunshu_bings)
+    SCRIPT_FIELD(std::vector<Veltor::v3>, yunshu_detects)
+    /// The expedition's progress and its army list.
+    SCRIPT_FIELD(std::vector<Veltor::timemission>, yuanZheng_process)
+    SCRIPT_FIELD(std::vector<int>, yuanZheng_bings)
+
+    /// The generals and the items of the prestige shops.
+    SCRIPT_FIELD(std::vector<int>, weiwang_jls)
+    SCRIPT_FIELD(std::vector<int>, weiwang_bags)
+    SCRIPT_FIELD(std::vector<int>, dayrewards)
+    SCRIPT_FIELD(std::vector<int>, jlindex_days)
+    /// The maintenance notice; empty when there is none.
+    SCRIPT_FIELD(QString, quitgame_show)
+
+    /// The player's and the enemy's battle slots. An empty slot holds general 0.
+    SCRIPT_FIELD(std::vector<Veltor::bd>, wufang_bings, std::vector<Veltor::bd>(battleSlotCount))
+    SCRIPT_FIELD(std::vector<Veltor::bd>, difang_bings, std::vector<Veltor::bd>(battleSlotCount))
+
+    void __init__() override;
+
+    /// The owned general of that number.
+    base::Maybe<Veltor::bd> getBDof(int jlindex) const;
+    /// The same for scripts, which get nil for a general that is not owned.
+    Q_INVOKABLE QVariant getBDof(const QVariant& jlindex) const;
+    /// The general in the battle slot of that name ("onQibing_1Changed"). Throws when there is no such slot.
+    Q_INVOKABLE Veltor::bd getBDbyname(const QString& name) const;
+    /// Whether every skill that the general has is at its highest level. Throws when he is not owned.
+    Q_INVOKABLE bool ismaxlevel(int jlindex) const;
+
+    /// The general's duties, as a sum of Duty bits.
+    Q_INVOKABLE int isbusyOf(int jlindex) const;
+    /// His first duty, counted from 1 in the order of the bits; 0 when he is free.
+    Q_INVOKABLE int busyOf(int jlindex) const;
+    Q_INVOKABLE bool isxunlianOf(int jlindex) const;
+    Q_INVOKABLE bool isBingbuOf(int jlindex) const;
+    Q_INVOKABLE bool isYizhanOf(int jlindex) const;
+
+    /// How many of an item the bag holds, over all its stacks.
+    Q_INVOKABLE int bag_numOf(int index, int index2, int index3) const;
+
+    /// Arena army group 1, 2 or 3. Any other number throws.
+    Q_INVOKABLE std::vector<Veltor::jingjibd> army_bings_one_Of(int value) const;
+    Q_INVOKABLE Veltor::v2 army_bings_two_Of(int value) const;
+
+    /// The number of the general in each of the player's battle slots.
+    std::vector<int> allbing_chuzhan() const;
+    /// How many special events are running.
+    int specialEventsTimes() const;
+    /// The beast slots that the player's level has opened.
+    std::vector<Veltor::mythzb> playermythzbs() const;
+
+#define NO_HOOK(...)
+#define OVERRIDE_HOOK(alias, utype, Wire, name, first, hook, event) void hook(const Veltor::Wire::Value&) override;
+    ACCOUNT_PROPERTIES(NO_HOOK, OVERRIDE_HOOK)
+#undef OVERRIDE_HOOK
+#undef NO_HOOK
+
+#define OVERRIDE_CALLBACK(alias, utype, name, ...) void name(__VA_ARGS__) override;
+    ACCOUNT_SERVER_CALLS(OVERRIDE_CALLBACK, WIRE_OWNED_PARAMETER)
+#undef OVERRIDE_CALLBACK
+};
