@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+/// What the client asks of the device it runs on. Main thread only.
+namespace platform::device {
+
+enum class Kind { Desktop, Android, IPhone };
+
+Kind kind();
+inline bool isPhone() {
+    return kind() != Kind::Desktop;
+}
+
+/// Makes `kind` answer for another device, so that tests reach a phone's behaviour. An empty value ends the pretence.
+void pretendToBe(std::optional<Kind> kind);
+
+/// 32 lower-case hexadecimal digits, the same in every run. It does not give the machine's own identifier away.
+QString identifier();
+
+QString clipboardText();
+void copyToClipboard(const QString& text);
+
+/// Whether the game is the application that the player is using.
+bool hasFocus();
+
+/// Calls `listener` whenever that changes, inside the error boundary, for as long as `owner` lives.
+void onFocusChanged(QObject* owner, std::function<void(bool hasFocus)> listener);
+
+} // namespace platform::device

@@ -1,0 +1,20 @@
+#include "platform/MainThread.h"
+
+#include "base/Error.h"
+
+#include <QCoreApplication>
+
+namespace platform {
+
+void post(const QPointer<QObject>& owner, std::function<void()> action) {
+    // Posted to the application: only the main thread can tell whether the owner still lives.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [owner, action = std::move(action)] {
+            if (owner)
+                base::guarded("completion", action);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace platform
