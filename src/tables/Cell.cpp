@@ -1,0 +1,30 @@
+#include "tables/Cell.h"
+
+#include "base/Numbers.h"
+#include "base/Text.h"
+
+namespace Excel {
+
+QVariant Cell::toVariant() const {
+    return std::visit([](const auto* value) { return QVariant(*value); }, m_value);
+}
+
+void Cell::throwWrongKind() const {
+    throw base::Error(std::holds_alternative<const int*>(m_value) ? "cannot read a number column as text"
+                                                                  : "cannot read a text column as a number");
+}
+
+std::vector<int> numbersOf(const QString& cell) {
+    std::vector<int> numbers;
+    if (cell.isEmpty())
+        return numbers;
+    for (const QStringView element : QStringView(cell).split(u','))
+        numbers.push_back(base::truncate(base::parseFloat(element)));
+    return numbers;
+}
+
+QString withBreaks(QString cell, const QString& lineBreak) {
+    return cell.replace(QStringLiteral("{换行}"), lineBreak);
+}
+
+} // namespace Excel
