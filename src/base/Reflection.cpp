@@ -19,6 +19,26 @@ void* storageOf(QVariant& value, QMetaType type) {
     return type == QMetaType::fromType<QVariant>() ? &value : value.data();
 }
 
+bool isOrInherits(const QMetaObject* type, const QByteArray& name) {
+    while (type && name != type->className() && !QByteArrayView(type->className()).endsWith("::" + name))
+        type = type->superClass();
+    return type != nullptr;
+}
+
+/// Makes `argument` fit parameter `index`, and returns the pointer to pass for it.
+void* bind(QVariant& argument, const QMetaMethod& method, int index) {
+    // A gadget that is lent, such as a stream, is passed itself. A `T&` parameter has no meta-type, only a name.
+    if (const auto gadget = gadgetIn(argument); gadget && gadget->object) {
+        if (isOrInherits(gadget->type, method.parameterTypeName(index).replace('&', "")))
+            return gadget->object;
+    }
+    const QMetaType type = method.parameterMetaType(index);
+    if (!type.isValid())
+        throwWrongType(argument, method.parameterTypeName(index));
+    convertVariant(argument, type);
+    return storageOf(argument, type);
+}
+
 } // namespace
 
 ClassRegistration::ClassRegistration(const QMetaObject& type) {
@@ -55,13 +75,9 @@ QVariant invoke(void* object, const QMetaMethod& method, QVariantList arguments)
     QVariant result = hasResult && resultType != QMetaType::fromType<QVariant>() ? QVariant(resultType) : QVariant();
 
     QVarLengthArray<void*, 12> pointers{hasResult ? storageOf(result, resultType) : nullptr};
-    for (int i = 0; i < method.parameterCount(); ++i) {
-        const QMetaType type = method.parameterMetaType(i);
-        if (!type.isValid())
-            throw Error(format("{0} cannot be called by name", method.methodSignature().constData()));
-        convertVariant(arguments[i], type);
-        pointers.append(storageOf(arguments[i], type));
-    }
+    const QVariantList given = arguments; // keeps alive what a converted argument only points into
+    for (int i = 0; i < method.parameterCount(); ++i)
+        pointers.append(bind(arguments[i], method, i));
     method.enclosingMetaObject()->d.static_metacall(static_cast<QObject*>(object), QMetaObject::InvokeMetaMethod,
                                                     method.relativeMethodIndex(), pointers.data());
     return result;

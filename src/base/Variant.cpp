@@ -1,6 +1,7 @@
 #include "base/Variant.h"
 
 #include "base/Error.h"
+#include "base/Reflection.h"
 #include "base/Text.h"
 
 #include <QMetaProperty>
@@ -8,6 +9,56 @@
 
 namespace base {
 namespace {
+
+// moc's code hands us references of types that nobody registered, so we know them by their names. All references of
+// one kind have one layout, and QObject is always the first base of its subclasses.
+constexpr QByteArrayView refPrefix = "base::Ref<";
+constexpr QByteArrayView sharedPrefix = "std::shared_ptr<";
+static_assert(std::is_standard_layout_v<Ref<QObject>> && sizeof(Ref<QObject>) == sizeof(QPointer<QObject>));
+
+/// "T" of a type named "<prefix>T>"; empty for any other type.
+QByteArray targetName(QMetaType type, QByteArrayView prefix) {
+    const QByteArrayView name = type.name();
+    if (!name.startsWith(prefix))
+        return {};
+    return name.sliced(prefix.size()).chopped(1).toByteArray().replace("const ", "");
+}
+
+const QMetaObject* sharedClassOf(const QVariant& value) {
+    const QByteArray name = targetName(value.metaType(), sharedPrefix);
+    return name.isEmpty() ? nullptr : findClass(name);
+}
+
+bool isObjectClass(const QMetaObject* type) {
+    return type && type->inherits(&QObject::staticMetaObject);
+}
+
+template <class T>
+const T& storedAs(const QVariant& value) {
+    return *static_cast<const T*>(value.constData());
+}
+
+/// `value` as a reference of `type`, when that is a kind of reference that can be made from it.
+std::optional<QVariant> referenceFrom(const QVariant& value, QMetaType type) {
+    const QByteArray refClass = targetName(type, refPrefix);
+    const QByteArray sharedClass = targetName(type, sharedPrefix);
+    if (!type.flags().testFlag(QMetaType::IsPointer) && refClass.isEmpty() && sharedClass.isEmpty())
+        return std::nullopt;
+    const std::optional<QObject*> object = objectIn(value);
+    if (value.isNull() || object == nullptr)
+        return QVariant(type);
+    if (const auto gadget = gadgetIn(value); gadget && type.flags().testFlag(QMetaType::PointerToGadget))
+        return gadget->type->inherits(type.metaObject()) ? std::optional(QVariant(type, &gadget->object)) : std::nullopt;
+    if (!object)
+        return std::nullopt;
+    if (type.flags().testFlag(QMetaType::PointerToQObject) && type.metaObject()->cast(*object))
+        return QVariant(type, &*object);
+    if (const Ref<QObject> reference = *object; reference->inherits(refClass))
+        return QVariant(type, &reference);
+    if (sharedClassOf(value) && (*object)->inherits(sharedClass))
+        return QVariant(type, value.constData());
+    return std::nullopt;
+}
 
 QVariant recordFrom(const QVariantMap& fields, QMetaType type) {
     QVariant record(type);
@@ -33,27 +84,56 @@ QVariant listFrom(const QVariantList& elements, QMetaType type) {
     return list;
 }
 
+bool isListType(QMetaType type) {
+    return type != QMetaType::fromType<QString>() && type != QMetaType::fromType<QByteArray>() &&
+           QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>());
+}
+
+std::optional<QVariant> converted(QVariant value, QMetaType type) {
+    if (auto reference = referenceFrom(value, type))
+        return reference;
+    if (type.flags().testFlag(QMetaType::IsGadget) && (value.typeId() == QMetaType::QVariantMap || value == QVariantList()))
+        return recordFrom(value.toMap(), type);
+    if (isListType(type) && isListType(value.metaType()))
+        return listFrom(value.value<QVariantList>(), type);
+    if (type == QMetaType::fromType<QByteArrayView>() && value.typeId() == QMetaType::QByteArray)
+        return QVariant::fromValue(QByteArrayView(storedAs<QByteArray>(value)));
+    return value.convert(type) ? std::optional(value) : std::nullopt;
+}
+
 } // namespace
 
 void throwWrongType(const QVariant& value, const char* wanted) {
     throw Error(format("cannot use {0} as {1}", value.isValid() ? value.typeName() : "nil", wanted));
 }
 
+std::optional<QObject*> objectIn(const QVariant& value) {
+    if (value.metaType().flags().testFlag(QMetaType::PointerToQObject))
+        return storedAs<QObject*>(value);
+    if (!targetName(value.metaType(), refPrefix).isEmpty())
+        return storedAs<QPointer<QObject>>(value).data();
+    if (isObjectClass(sharedClassOf(value)))
+        return storedAs<std::shared_ptr<QObject>>(value).get();
+    return std::nullopt;
+}
+
+std::optional<Borrowed> gadgetIn(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<Borrowed>() && storedAs<Borrowed>(value).type)
+        return storedAs<Borrowed>(value);
+    if (value.metaType().flags().testFlag(QMetaType::PointerToGadget))
+        return Borrowed{storedAs<void*>(value), value.metaType().metaObject()};
+    if (const QMetaObject* type = sharedClassOf(value); type && !isObjectClass(type))
+        return Borrowed{storedAs<std::shared_ptr<void>>(value).get(), type};
+    return std::nullopt;
+}
+
 void convertVariant(QVariant& value, QMetaType type) {
     if (value.metaType() == type || type == QMetaType::fromType<QVariant>())
         return;
-    const bool isList = value.metaType() == QMetaType::fromType<QVariantList>();
-    const bool isMap = value.metaType() == QMetaType::fromType<QVariantMap>();
-    if (type.flags().testFlag(QMetaType::IsGadget) && (isMap || (isList && value.toList().isEmpty())))
-        value = recordFrom(value.toMap(), type);
-    else if (isList && QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>()))
-        value = listFrom(value.toList(), type);
-    else if (value.isNull() && type.flags().testFlag(QMetaType::IsPointer))
-        value = QVariant(type);
-    else if (QVariant converted = value; converted.convert(type))
-        value = converted;
-    else
+    const std::optional<QVariant> result = converted(value, type);
+    if (!result)
         throwWrongType(value, type.name());
+    value = *result;
 }
 
 } // namespace base

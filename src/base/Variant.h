@@ -26,6 +26,13 @@ struct Callable {
     Ref<QObject> target = nullptr;
 };
 
+/// The object that `value` refers to as a pointer, a `Ref` or a `std::shared_ptr`; null for an empty reference, and
+/// nothing for any other value. The class of a shared pointer must be known to `findClass`.
+std::optional<QObject*> objectIn(const QVariant& value);
+
+/// The same for a gadget that `value` lends, points to or shares.
+std::optional<Borrowed> gadgetIn(const QVariant& value);
+
 /// Converts `value` in place to `type`, element by element for a list. Throws when it does not fit.
 void convertVariant(QVariant& value, QMetaType type);
 
@@ -103,6 +110,8 @@ QVariant toVariant(const T& value) {
         return QString::fromUtf8(value);
     } else if constexpr (std::is_same_v<T, QStringView>) {
         return value.toString();
+    } else if constexpr (std::is_same_v<T, QByteArrayView>) {
+        return value.toByteArray();
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<qint64>(value);
     } else if constexpr (std::is_pointer_v<T>) {
@@ -140,11 +149,11 @@ T fromVariant(const QVariant& value) {
         if (value.isNull())
             return nullptr;
         if constexpr (Object<Target>) {
-            if (auto* object = dynamic_cast<Target*>(value.value<QObject*>()))
+            if (auto* object = dynamic_cast<Target*>(objectIn(value).value_or(nullptr)))
                 return object;
         } else if constexpr (Gadget<Target>) {
-            if (const auto lent = value.value<Borrowed>(); lent.type && lent.type->inherits(&Target::staticMetaObject))
-                return static_cast<Target*>(lent.object);
+            if (const auto lent = gadgetIn(value); lent && lent->type->inherits(&Target::staticMetaObject))
+                return static_cast<Target*>(lent->object);
         }
         throwWrongType(value, "the wanted class");
     } else if constexpr (isA<T, std::optional>) {

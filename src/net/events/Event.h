@@ -84,6 +84,8 @@ private:
     static QVariant pack(const T& argument) {
         if constexpr (std::is_convertible_v<T, const QObject*>)
             return QVariant::fromValue(base::Ref<QObject>(const_cast<QObject*>(static_cast<const QObject*>(argument))));
+        else if constexpr (std::is_convertible_v<T, std::shared_ptr<QObject>>)
+            return QVariant::fromValue(std::shared_ptr<QObject>(argument));
         else if constexpr (std::is_convertible_v<T, const char*>)
             return QString::fromUtf8(argument);
         else

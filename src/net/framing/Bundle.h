@@ -66,6 +66,8 @@ public:
 private:
     /// The stream in which `size` more bytes are to be written.
     MemoryStream& roomFor(qsizetype size);
+    /// Whether a value of that size can be written at all. One that cannot spoils its message.
+    bool accepts(qsizetype size);
     void completeStream();
     void dropMessage();
 
