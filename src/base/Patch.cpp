@@ -86,4 +86,18 @@ QStringList names() {
     return all;
 }
 
+bool isStatic(const QByteArray& name) {
+    const std::string_view wanted = name.constData();
+    bool isKnown = false;
+    for (const Slot* slot = firstSlot; slot; slot = slot->m_next) {
+        const std::string_view signature = slot->m_signature;
+        if (qualifiedName(signature) != wanted)
+            continue;
+        if (!signature.starts_with("static "))
+            return false;
+        isKnown = true;
+    }
+    return isKnown;
+}
+
 } // namespace base::patch

@@ -43,6 +43,7 @@ private:
     friend void install(const QString&, const Replacement&);
     friend void removeAll();
     friend QStringList names();
+    friend bool isStatic(const QByteArray&);
 
     static bool isScriptThread();
     QString name() const;
@@ -63,6 +64,9 @@ void removeAll();
 
 /// The names of all slots.
 QStringList names();
+
+/// Whether there is a slot of that name, and every overload that bears it is a static method.
+bool isStatic(const QByteArray& name);
 
 template <class Result>
 Result Slot::call(std::initializer_list<Argument> arguments) const {

@@ -18,6 +18,13 @@ std::vector<QMetaMethod> findMethods(const QMetaObject& type, QByteArrayView nam
 /// or a gadget, and is null for a static method. Throws when the arguments do not fit.
 QVariant invoke(void* object, const QMetaMethod& method, QVariantList arguments);
 
+/// Whether `invoke` would take these arguments.
+bool accepts(const QMetaMethod& method, QVariantList arguments);
+
+/// Whether a method or property of `type` needs no object. A meta-object does not say, so we go by the patch slot of
+/// that name (a property's getter bears the property's name) or, where there is none, by SCRIPT_STATIC.
+bool isStatic(const QMetaObject& type, const QByteArray& member);
+
 struct ClassRegistration {
     explicit ClassRegistration(const QMetaObject& type);
 };
@@ -32,3 +39,13 @@ struct ClassRegistration {
     Q_PROPERTY(Type name MEMBER name)                                                                                  \
 public:                                                                                                                \
     Type name{__VA_ARGS__};
+
+/// Lets scripts reach a static member through its class, where it has no patch slot to show that it is static.
+#define SCRIPT_STATIC(member) Q_CLASSINFO(#member, "static")
+
+/// SCRIPT_FIELD for a static field.
+#define SCRIPT_STATIC_FIELD(Type, name, ...)                                                                           \
+    Q_PROPERTY(Type name MEMBER name)                                                                                  \
+    SCRIPT_STATIC(name)                                                                                                \
+public:                                                                                                                \
+    static inline Type name{__VA_ARGS__};

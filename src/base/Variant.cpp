@@ -96,8 +96,8 @@ std::optional<QVariant> converted(QVariant value, QMetaType type) {
         return recordFrom(value.toMap(), type);
     if (isListType(type) && isListType(value.metaType()))
         return listFrom(value.value<QVariantList>(), type);
-    if (type == QMetaType::fromType<QByteArrayView>() && value.typeId() == QMetaType::QByteArray)
-        return QVariant::fromValue(QByteArrayView(storedAs<QByteArray>(value)));
+    if (type == QMetaType::fromType<bool>() && !value.isValid())
+        return false;
     return value.convert(type) ? std::optional(value) : std::nullopt;
 }
 

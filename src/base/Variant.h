@@ -59,6 +59,10 @@ concept Object = std::is_base_of_v<QObject, T>;
 template <class T>
 concept Handle = isA<T, Ref> || isA<T, std::shared_ptr> || isA<T, std::unique_ptr>;
 template <class T>
+concept SharesItself = isA<T, std::shared_ptr> && requires(T pointer) {
+    pointer->shared_from_this();
+};
+template <class T>
 concept List = std::ranges::range<T> && !Gadget<T> && !std::is_same_v<T, QString> && !std::is_same_v<T, QByteArray> &&
                !std::is_same_v<T, QVariantMap>;
 
@@ -156,6 +160,9 @@ T fromVariant(const QVariant& value) {
                 return static_cast<Target*>(lent->object);
         }
         throwWrongType(value, "the wanted class");
+    } else if constexpr (SharesItself<T>) {
+        auto* object = fromVariant<typename T::element_type*>(value);
+        return object ? T(object->shared_from_this(), object) : T();
     } else if constexpr (isA<T, std::optional>) {
         return value.isNull() ? T() : T(fromVariant<typename T::value_type>(value));
     } else if constexpr (isA<T, std::function>) {
