@@ -100,7 +100,8 @@ QVariant invoke(void* object, const QMetaMethod& method, QVariantList arguments)
     const auto metacall = method.enclosingMetaObject()->d.static_metacall;
     if (!metacall)
         throw Error(format("{0} cannot be called by name", method.methodSignature().constData()));
-    metacall(static_cast<QObject*>(object), QMetaObject::InvokeMetaMethod, method.relativeMethodIndex(), pointers.data());
+    metacall(static_cast<QObject*>(object), QMetaObject::InvokeMetaMethod, method.relativeMethodIndex(),
+             pointers.data());
     return result;
 }
 

@@ -48,7 +48,8 @@ std::optional<QVariant> referenceFrom(const QVariant& value, QMetaType type) {
     if (value.isNull() || object == nullptr)
         return QVariant(type);
     if (const auto gadget = gadgetIn(value); gadget && type.flags().testFlag(QMetaType::PointerToGadget))
-        return gadget->type->inherits(type.metaObject()) ? std::optional(QVariant(type, &gadget->object)) : std::nullopt;
+        return gadget->type->inherits(type.metaObject()) ? std::optional(QVariant(type, &gadget->object))
+                                                         : std::nullopt;
     if (!object)
         return std::nullopt;
     if (type.flags().testFlag(QMetaType::PointerToQObject) && type.metaObject()->cast(*object))
@@ -92,7 +93,8 @@ bool isListType(QMetaType type) {
 std::optional<QVariant> converted(QVariant value, QMetaType type) {
     if (auto reference = referenceFrom(value, type))
         return reference;
-    if (type.flags().testFlag(QMetaType::IsGadget) && (value.typeId() == QMetaType::QVariantMap || value == QVariantList()))
+    if (type.flags().testFlag(QMetaType::IsGadget) &&
+        (value.typeId() == QMetaType::QVariantMap || value == QVariantList()))
         return recordFrom(value.toMap(), type);
     if (isListType(type) && isListType(value.metaType()))
         return listFrom(value.value<QVariantList>(), type);

@@ -67,6 +67,8 @@ public:
     Q_INVOKABLE qint32 getTCPSendBufferSize() const;
     Q_INVOKABLE qint32 getUDPRecvBufferSize() const;
     Q_INVOKABLE qint32 getUDPSendBufferSize() const;
+
+    bool operator==(const VeltorArgs&) const = default;
 };
 
 } // namespace Veltor

@@ -51,8 +51,9 @@ void EventChannel::add(const QString& eventname, Pair pair) {
 bool EventChannel::remove(const QString& eventname, const QObject* obj, const QString& funcname) {
     const std::scoped_lock lock(m_mutex);
     const auto found = m_events.find(eventname);
-    return found != m_events.end() &&
-           removeFrom(found->second, [&](const Pair& pair) { return pair.obj.get() == obj && pair.funcname == funcname; });
+    return found != m_events.end() && removeFrom(found->second, [&](const Pair& pair) {
+               return pair.obj.get() == obj && pair.funcname == funcname;
+           });
 }
 
 void EventChannel::remove(const QObject* obj) {
@@ -133,8 +134,9 @@ void EventChannel::dropQueued(const QObject* obj, const QString& eventname, cons
     std::deque<EventObj> dropped;
     const std::scoped_lock lock(m_mutex);
     for (EventObj& delivery : std::exchange(m_firedEvents, {})) {
-        const bool matches = delivery.info->obj.get() == obj &&
-                             (isWholeObject || (delivery.eventname == eventname && delivery.info->funcname == funcname));
+        const bool matches =
+            delivery.info->obj.get() == obj &&
+            (isWholeObject || (delivery.eventname == eventname && delivery.info->funcname == funcname));
         (matches ? dropped : m_firedEvents).push_back(std::move(delivery));
     }
 }

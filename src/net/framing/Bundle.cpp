@@ -74,7 +74,8 @@ void Bundle::writeMsgLength() {
     PATCHABLE();
     if (!msgtype || msgtype->msglen != Message::variableLength)
         return;
-    const auto& header = _curMsgStreamIndex == 0 ? stream : base::at(streamList, std::ssize(streamList) - _curMsgStreamIndex);
+    const auto& header =
+        _curMsgStreamIndex == 0 ? stream : base::at(streamList, std::ssize(streamList) - _curMsgStreamIndex);
     qToLittleEndian<quint16>(messageLength, header->data().data() + sizeof msgtype->id);
 }
 
@@ -93,7 +94,8 @@ void Bundle::completeStream() {
 }
 
 void Bundle::dropMessage() {
-    Dbg::ERROR_MSG(base::format("Bundle::fini: {0} is too large and is not sent!", msgtype ? msgtype->name : "a message"));
+    Dbg::ERROR_MSG(
+        base::format("Bundle::fini: {0} is too large and is not sent!", msgtype ? msgtype->name : "a message"));
     streamList.resize(streamList.size() - _curMsgStreamIndex);
     stream->clear();
 }

@@ -50,7 +50,8 @@ VeltorApp& client() {
     return *VeltorApp::getSingleton();
 }
 
-#define DECODED(id, name, length, ...) decoded<__VA_ARGS__>(id, #name, length, [](const auto&... arguments) { client().name(arguments...); })
+#define DECODED(id, name, length, ...)                                                                                 \
+    decoded<__VA_ARGS__>(id, #name, length, [](const auto&... arguments) { client().name(arguments...); })
 #define PASSED_ON(id, name) composed(id, #name, [](MemoryStream& body) { client().name(body); })
 
 const Message rows[] = {

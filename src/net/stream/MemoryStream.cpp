@@ -197,7 +197,8 @@ QString MemoryStream::readString() {
     const QByteArrayView bytes = unread();
     const qsizetype size = std::ranges::find(bytes, '\0') - bytes.begin();
     QString text = QString::fromLatin1(consume(size + 1), size);
-    std::ranges::replace_if(text, [](QChar character) { return character.unicode() > lastAscii; }, QChar(u'?'));
+    std::ranges::replace_if(
+        text, [](QChar character) { return character.unicode() > lastAscii; }, QChar(u'?'));
     return text;
 }
 

@@ -173,7 +173,8 @@ TEST_F(EventBus, AHandlerMayClearTheQueuesItIsRunFrom) {
 
 TEST_F(EventBus, AFunctionHearsTheArgumentListWhileItsTargetLives) {
     auto target = std::make_unique<QObject>();
-    const base::Callable handler{[&](const QVariantList& args) { return trail += args.at(1).toString(); }, target.get()};
+    const base::Callable handler{[&](const QVariantList& args) { return trail += args.at(1).toString(); },
+                                 target.get()};
     Event::registerOut("pong", handler);
     Event::fireOut("pong", 1, "x");
     EXPECT_TRUE(Event::deregisterOut("pong", handler));

@@ -55,8 +55,12 @@ TEST(MemoryStream, WhatATextFieldCannotCarryIsReplaced) {
 
 TEST(MemoryStream, NoReadReachesTheBytesOfAnEarlierMessage) {
     const std::function<void(MemoryStream&)> reads[] = {
-        &MemoryStream::readInt64,   &MemoryStream::readString,     &MemoryStream::readBlob,
-        &MemoryStream::readUnicode, &MemoryStream::readEntitycall, [](MemoryStream& stream) { stream.readSkip(6); },
+        &MemoryStream::readInt64,
+        &MemoryStream::readString,
+        &MemoryStream::readBlob,
+        &MemoryStream::readUnicode,
+        &MemoryStream::readEntitycall,
+        [](MemoryStream& stream) { stream.readSkip(6); },
         [](MemoryStream& stream) { stream.readSkip(0xFFFFFFFF); },
     };
     for (const auto& read : reads) {
