@@ -49,3 +49,34 @@ function(corvenna_tests folder)
     target_compile_options(${folder}-tests PRIVATE -O0)
     gtest_discover_tests(${folder}-tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# corvenna_qml_module(name uri IMPORTS ... [FOLDERS ...] [RESOURCES ...])
+# Makes a library a QML module: its QML_ELEMENT classes and every QML file in FOLDERS (default: the current folder).
+# Whoever imports the module gets its IMPORTS too, so a scene file needs a single import line.
+function(corvenna_qml_module name uri)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "IMPORTS;FOLDERS;RESOURCES")
+    if(NOT arg_FOLDERS)
+        set(arg_FOLDERS .)
+    endif()
+    list(TRANSFORM arg_FOLDERS APPEND /*.qml OUTPUT_VARIABLE patterns)
+    corvenna_glob(scenes ${patterns})
+    list(TRANSFORM arg_IMPORTS APPEND /auto)
+    string(REPLACE . / folder ${uri})
+    if(NOT CORVENNA_COMPILE_QML)
+        set(no_cachegen NO_CACHEGEN)
+    endif()
+
+    # Scenes hold no logic, so there is nothing worth compiling further than bytecode.
+    set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    qt_add_qml_module(${name} URI ${uri} VERSION 1.0 NO_PLUGIN NO_LINT ${no_cachegen}
+        RESOURCE_PREFIX /qt/qml OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${folder}
+        IMPORTS ${arg_IMPORTS} QML_FILES ${scenes} RESOURCES ${arg_RESOURCES})
+
+    # The generated registration includes each header by its bare name. It runs once, so it need not be optimised.
+    list(TRANSFORM arg_FOLDERS APPEND /*.h OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE header_folders ${patterns})
+    list(TRANSFORM header_folders REPLACE "/[^/]*$" "")
+    list(REMOVE_DUPLICATES header_folders)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_qmltyperegistrations.cpp PROPERTIES
+        INCLUDE_DIRECTORIES "${header_folders}" COMPILE_OPTIONS -O0 SKIP_PRECOMPILE_HEADERS ON)
+endfunction()

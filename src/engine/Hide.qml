@@ -1,0 +1,7 @@
+import Corvenna.Engine
+
+// A scene action that makes its target inactive.
+Call {
+    method: "setActive"
+    argument: false
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/widgets/Slider.h"
+
+namespace engine {
+
+/// The upright slider beside a list: 0 is the top, 1 the bottom.
+class Scrollbar : public Slider {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ScrollbarWidget)
+
+public:
+    Scrollbar() : Slider(Qt::Vertical) {}
+};
+
+} // namespace engine
