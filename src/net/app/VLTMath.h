@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include "net/stream/Vector.h"
+
 #include <QVariant>
 
 #include <limits>
@@ -23,8 +24,12 @@ public:
 
     /// Directions travel in radians and are kept in degrees.
     static float toDegrees(float radians);
+    static Vector3 toDegrees(const Vector3& radians);
     /// The way back; above 180 degrees the result is negative.
     static float toRadians(float degrees);
+    static Vector3 toRadians(const Vector3& degrees);
+
+    static float distance(const Vector3& from, const Vector3& to);
 };
 
 } // namespace Veltor

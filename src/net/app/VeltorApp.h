@@ -8,6 +8,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Veltor {
@@ -43,6 +44,8 @@ public:
 
     /// Builds and initialises the client application, threaded if `args` says so. Throws when there is one already.
     static std::unique_ptr<VeltorApp> create(const VeltorArgs& args);
+    /// The first half of `create`. The second is `initialize`, whose override a constructor could not reach.
+    explicit VeltorApp(const VeltorArgs& args);
     /// Runs `destroy`, unless that has been done.
     ~VeltorApp() override;
 
@@ -224,11 +227,41 @@ public Q_SLOTS:
     void onUpdatePropertys_(qint32 eid, Veltor::MemoryStream& stream);
     void onRemoteMethodCall_(qint32 eid, Veltor::MemoryStream& stream);
 
-protected:
-    /// The first half of `create`: a constructor cannot reach the overriding `initialize`.
-    explicit VeltorApp(const VeltorArgs& args);
-
 private:
+    using ConnectHandler = void (VeltorApp::*)(const QString& ip, int port, bool success, const QVariant& userData);
+
+    /// Resets the current interface, without an "onDisconnected", and puts `next` in its place.
+    void replaceInterface(std::shared_ptr<NetworkInterfaceBase> next);
+    void connectTo(const QString& ip, int port, ConnectHandler handler);
+    void connectToLoginServer(ConnectHandler handler);
+    void connectToBaseServer(ConnectHandler handler);
+    /// Notes a connect's result as a sign of life and logs it under the name of `operation`. Returns `success`.
+    bool noteConnect(const char* operation, const QString& ip, int port, bool success);
+    /// "6(SERVER_ERR_NAME_PASSWORD[...])".
+    QString describeError(quint16 code) const;
+    void logAccountResult(const char* handler, quint16 failcode) const;
+
+    /// The entity of that id, held for the caller, or null after an error logged under the name of `handler`.
+    std::shared_ptr<Entity> entityFor(const char* handler, qint32 eid) const;
+    /// An entity's events run the screens' handlers, and any of those may log in again, which drops every entity.
+    /// So whoever goes on after an event asks this first.
+    bool holds(const Entity& entity) const;
+    void replayBufferedUpdate(qint32 eid);
+    /// Initialises a new entity. False when it was dropped meanwhile.
+    bool initEntity(Entity& entity);
+    void runPropertyHooks(Entity& entity);
+    void bringIntoWorld(Entity& entity, bool isOnGround);
+    void createInWorld(qint32 eid, const QString& entityType, bool isOnGround);
+    void dropEntity(const std::shared_ptr<Entity>& entity);
+    /// Drops every entity but those two, which may be null.
+    void dropEntitiesExcept(const Entity* first, const Entity* second = nullptr);
+
+    void readMovement(MemoryStream& stream, std::string_view form, bool isOptimized);
+    /// The player, while the server steers it; else null.
+    std::shared_ptr<Entity> steeredPlayer() const;
+
+    /// Lets an operation notice that one of its events led to a reset.
+    int m_resetCount = 0;
     int m_heartbeatsSent = 0;
     int m_heartbeatAnswers = 0;
 };

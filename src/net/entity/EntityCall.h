@@ -5,6 +5,8 @@
 
 namespace Veltor {
 
+struct Method;
+
 /// A reference to an entity on the server, through which its methods are called.
 class EntityCall : public QObject {
     Q_OBJECT
@@ -22,6 +24,9 @@ public:
     /// The calls that were started and are not sent yet, or null. Whoever fails to write an argument must reset it, or
     /// the next call would send the half-written one.
     Pooled<Bundle> bundle;
+
+    /// Starts a call of `method` on the pending bundle, up to its arguments. Component 0 is the entity itself.
+    Bundle& startCall(const Method& method, quint16 componentId);
 
 public Q_SLOTS:
     virtual void __init__();
