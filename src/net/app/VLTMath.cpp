@@ -29,7 +29,7 @@ bool VLTMath::isNumeric(const QVariant& v) {
     PATCHABLE_STATIC_R(bool, v);
     using Type = QMetaType;
     static constexpr std::array numericTypes{
-        Type::Bool, Type::Char, Type::SChar, Type::UChar,    Type::Short,     Type::UShort, Type::Int,    Type::UInt,
+        Type::Bool, Type::Char,  Type::SChar,    Type::UChar,     Type::Short, Type::UShort, Type::Int,   Type::UInt,
         Type::Long, Type::ULong, Type::LongLong, Type::ULongLong, Type::QChar, Type::Char16, Type::Float, Type::Double};
     return std::ranges::find(numericTypes, v.typeId()) != numericTypes.end();
 }

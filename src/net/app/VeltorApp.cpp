@@ -67,9 +67,9 @@ void VeltorApp::initNetwork() {
 
 void VeltorApp::installEvents() {
     PATCHABLE();
-    for (const char* name : {EventInTypes::createAccount, EventInTypes::login, EventInTypes::logout,
-                             EventInTypes::reloginBaseapp, EventInTypes::resetPassword, EventInTypes::bindAccountEmail,
-                             EventInTypes::newPassword, "_closeNetwork"})
+    for (const char* name :
+         {EventInTypes::createAccount, EventInTypes::login, EventInTypes::logout, EventInTypes::reloginBaseapp,
+          EventInTypes::resetPassword, EventInTypes::bindAccountEmail, EventInTypes::newPassword, "_closeNetwork"})
         Event::registerIn(name, this, name);
 }
 
@@ -142,9 +142,7 @@ void VeltorApp::destroy() {
 
 void VeltorApp::_closeNetwork(const std::shared_ptr<NetworkInterfaceBase>& networkInterface) {
     PATCHABLE(networkInterface);
-    // A server's last words (a refusal, a kick, the login answer) may have arrived since the last pass.
-    networkInterface->process();
-    networkInterface->close();
+    networkInterface->drainAndClose();
 }
 
 const VeltorArgs& VeltorApp::getInitArgs() const {

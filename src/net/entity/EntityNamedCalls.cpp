@@ -2,7 +2,7 @@
 
 #include "base/Patch.h"
 #include "base/Text.h"
-#include "defs/DATATYPE_BASE.h"
+#include "defs/DataType.h"
 #include "defs/EntityDef.h"
 #include "net/Dbg.h"
 #include "net/app/VeltorApp.h"
