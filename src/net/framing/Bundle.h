@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE void checkStream(int size);
     /// Fills in the length field of a variable-length message.
     Q_INVOKABLE void writeMsgLength();
+    /// Whether a value of the current message was left out for being larger than a stream.
+    bool hasOversizedValue() const { return m_hasOversizedValue; }
 
     Q_INVOKABLE void writeInt8(qint8 value);
     Q_INVOKABLE void writeInt16(qint16 value);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace Veltor {
+
+/// One of the 12 places of either side in a battle.
+struct BattleSlot {
+    /// The slot that the server calls `name`: "onQibing_1Changed", ..., "onGongbing_3_emenyChanged".
+    static std::optional<BattleSlot> named(const QString& name);
+
+    /// That name, which is also the name of the event that announces the slot's new general.
+    QString name() const;
+
+    /// Three slots each of cavalry, sword and shield, spears and bows, in this order.
+    int index = 0;
+    bool isEnemy = false;
+};
+
+} // namespace Veltor

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "defs/DataType.h"
+#include "defs/Lists.h"
+#include "net/framing/Bundle.h"
+
+/// The codec of each wire type, and the typed `readValue` and `writeValue` that the decoders and proxies use.
+namespace Veltor {
+
+template <class Wire>
+inline constexpr const char* wireTypeName = nullptr;
+template <class Wire>
+inline constexpr bool isBasicType = false;
+
+/// The codec of a basic type. It converts what it is given, as a script's numbers need.
+template <class Wire>
+class BasicCodec final : public DATATYPE_BASE {
+public:
+    QVariant createFromStream(MemoryStream& stream) const override;
+    void addToStream(Bundle& bundle, const QVariant& value) const override;
+    QVariant parseDefaultValStr(const QString& text) const override;
+    bool isSameType(const QVariant& value) const override;
+
+private:
+    const char* typeName() const override { return wireTypeName<Wire>; }
+};
+
+/// The codec of a record or a list. Those travel only through the typed operations.
+template <class Wire>
+class CompositeCodec final : public DATATYPE_BASE {
+public:
+    using Value = typename Wire::Value;
+
+    static Value createFromStreamEx(MemoryStream& stream);
+    static void addToStreamEx(Bundle& bundle, const Value& value);
+
+    /// Not even an absent value passes: `addToStream` writes nothing, so the call would lack an argument.
+    bool isSameType(const QVariant&) const override { return false; }
+
+private:
+    const char* typeName() const override { return wireTypeName<Wire>; }
+};
+
+template <class Wire>
+typename Wire::Value readValue(MemoryStream& stream) {
+    return CompositeCodec<Wire>::createFromStreamEx(stream);
+}
+
+template <class Wire>
+void writeValue(Bundle& bundle, const typename Wire::Value& value) {
+    CompositeCodec<Wire>::addToStreamEx(bundle, value);
+}
+
+#define NAME_CODEC(Codec, Wire)                                                                                        \
+    template <>                                                                                                        \
+    inline constexpr const char* wireTypeName<Wire> = #Wire;                                                           \
+    using DATATYPE_##Wire = Codec<Wire>;
+
+#define BASIC_CODEC(id, Wire, Type, Primitive)                                                                         \
+    NAME_CODEC(BasicCodec, Wire)                                                                                       \
+    template <>                                                                                                        \
+    inline constexpr bool isBasicType<Wire> = true;                                                                    \
+    template <>                                                                                                        \
+    inline Type readValue<Wire>(MemoryStream & stream) {                                                               \
+        return stream.read##Primitive();                                                                               \
+    }                                                                                                                  \
+    template <>                                                                                                        \
+    inline void writeValue<Wire>(Bundle & bundle, const Type& value) {                                                 \
+        bundle.write##Primitive(value);                                                                                \
+    }
+#define RECORD_CODEC(id, Record) NAME_CODEC(CompositeCodec, Record)
+#define LIST_CODEC(id, Element) NAME_CODEC(CompositeCodec, AnonymousArray_##id)
+
+BASIC_TYPES(BASIC_CODEC)
+RECORD_TYPES(RECORD_CODEC)
+LIST_TYPES(LIST_CODEC)
+
+#undef LIST_CODEC
+#undef RECORD_CODEC
+#undef BASIC_CODEC
+#undef NAME_CODEC
+
+} // namespace Veltor
+
+/// Spells the `A(wire type, argument)` of a method's row as its wire type.
+#define WIRE_TYPE(Wire, name) Veltor::Wire

@@ -1,0 +1,85 @@
+#include "base/Text.h"
+#include "defs/CodecSlot.h"
+#include "defs/Codecs.h"
+
+namespace Veltor {
+namespace {
+
+/// The wire form of a list; each record's is a specialisation below.
+template <class Wire>
+struct Form {
+    using Element = typename Wire::Element;
+
+    static typename Wire::Value read(MemoryStream& stream) {
+        const quint32 count = stream.readUint32();
+        if (count > stream.length()) // every element takes at least a byte
+            throw base::Error(base::format("a list of {0} elements in {1} bytes", count, stream.length()));
+        typename Wire::Value list;
+        for (quint32 i = 0; i < count; ++i)
+            list.push_back(readValue<Element>(stream));
+        return list;
+    }
+
+    static void write(Bundle& bundle, const typename Wire::Value& list) {
+        bundle.writeUint32(static_cast<quint32>(list.size()));
+        for (const auto& element : list)
+            writeValue<Element>(bundle, element);
+    }
+};
+
+/// A list inside a record has no type id, and so no codec of its own.
+template <class Wire>
+constexpr bool hasCodec = wireTypeName<Wire> != nullptr;
+
+template <class Wire>
+typename Wire::Value readField(MemoryStream& stream) {
+    if constexpr (hasCodec<Wire>)
+        return readValue<Wire>(stream);
+    else
+        return Form<Wire>::read(stream);
+}
+
+template <class Wire>
+void writeField(Bundle& bundle, const typename Wire::Value& value) {
+    if constexpr (hasCodec<Wire>)
+        writeValue<Wire>(bundle, value);
+    else
+        Form<Wire>::write(bundle, value);
+}
+
+#define READ_FIELD(Wire, name) .name = readField<Wire>(stream),
+#define WRITE_FIELD(Wire, name) writeField<Wire>(bundle, record.name);
+#define RECORD_FORM(id, Record)                                                                                        \
+    template <>                                                                                                        \
+    struct Form<Record> {                                                                                              \
+        static Record read(MemoryStream& stream) { return {FIELDS_OF_##Record(READ_FIELD)}; }                          \
+        static void write(Bundle& bundle, const Record& record) { FIELDS_OF_##Record(WRITE_FIELD) }                    \
+    };
+RECORD_TYPES(RECORD_FORM)
+
+template <class Wire>
+struct SlotsOf {
+    static inline CodecSlot read{wireTypeName<Wire>, "createFromStreamEx"};
+    static inline CodecSlot write{wireTypeName<Wire>, "addToStreamEx"};
+};
+
+} // namespace
+
+template <class Wire>
+auto CompositeCodec<Wire>::createFromStreamEx(MemoryStream& stream) -> Value {
+    PATCHABLE_AT(SlotsOf<Wire>::read.slot, Value, stream);
+    return Form<Wire>::read(stream);
+}
+
+template <class Wire>
+void CompositeCodec<Wire>::addToStreamEx(Bundle& bundle, const Value& value) {
+    PATCHABLE_AT(SlotsOf<Wire>::write.slot, void, bundle, value);
+    Form<Wire>::write(bundle, value);
+}
+
+#define INSTANTIATE_RECORD(id, Record) template class CompositeCodec<Record>;
+#define INSTANTIATE_LIST(id, Element) template class CompositeCodec<AnonymousArray_##id>;
+RECORD_TYPES(INSTANTIATE_RECORD)
+LIST_TYPES(INSTANTIATE_LIST)
+
+} // namespace Veltor

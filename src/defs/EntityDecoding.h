@@ -1,0 +1,38 @@
+#pragma once
+
+#include "net/entity/ScriptModule.h"
+
+#include <functional>
+#include <optional>
+
+namespace Veltor {
+class MemoryStream;
+}
+
+/// What the decoders of all entities share: the heads of pushes, the gates of hooks and the built-in properties.
+namespace Veltor::decoding {
+
+/// The ids of the properties that every entity has.
+enum BuiltInProperty : quint16 { Position = 40000, Direction = 40001, SpaceId = 40002 };
+
+using PropertyAction = std::function<void(const Property&)>;
+
+/// Reads the head of a server call and gives its method id, or nothing when it addresses a component. Throws on an id
+/// that the module lacks.
+std::optional<quint16> readCallHead(const QString& moduleName, MemoryStream& stream);
+
+/// Reads the head of each entry of a property update and lets `readValue` take the rest. An entry that addresses a
+/// component ends the update; an id that the module lacks throws.
+void forEachUpdate(const QString& moduleName, MemoryStream& stream, const PropertyAction& readValue);
+
+/// Visits, in the order of their names, the properties whose hooks a replay runs.
+void forEachReplay(const QString& moduleName, const Entity& entity, const PropertyAction& runHook);
+
+/// Whether the property's hook runs on an update.
+bool reportsUpdate(const Entity& entity, const Property& property);
+
+/// Both leave any other than a built-in property alone.
+void updateBuiltIn(Entity& entity, const Property& property, MemoryStream& stream);
+void replayBuiltIn(Entity& entity, const Property& property);
+
+} // namespace Veltor::decoding

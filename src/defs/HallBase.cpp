@@ -1,0 +1,31 @@
+#include "defs/HallBase.h"
+
+#include "defs/EntityDecoding.h"
+#include "defs/EntityProxies.h"
+
+namespace Veltor {
+
+SCRIPT_CLASS(HallBase)
+
+DEFINE_PROXY_METHODS(HallBase)
+
+void HallBase::onRemoteMethodCall(MemoryStream& stream) {
+    PATCHABLE(stream);
+    decoding::readCallHead(moduleName, stream);
+}
+
+void HallBase::onUpdatePropertys(MemoryStream& stream) {
+    PATCHABLE(stream);
+    decoding::forEachUpdate(moduleName, stream,
+                            [&](const Property& property) { decoding::updateBuiltIn(*this, property, stream); });
+}
+
+void HallBase::callPropertysSetMethods() {
+    PATCHABLE();
+    decoding::forEachReplay(moduleName, *this,
+                            [this](const Property& property) { decoding::replayBuiltIn(*this, property); });
+}
+
+} // namespace Veltor
+
+#include "moc_HallBase.cpp"
