@@ -7,6 +7,8 @@
 #include <QMetaProperty>
 #include <QSequentialIterable>
 
+#include <cmath>
+
 namespace base {
 namespace {
 
@@ -85,9 +87,10 @@ QVariant listFrom(const QVariantList& elements, QMetaType type) {
     return list;
 }
 
-bool isListType(QMetaType type) {
-    return type != QMetaType::fromType<QString>() && type != QMetaType::fromType<QByteArray>() &&
-           QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>());
+/// Qt would round a fraction to fit an integer; we take it for a mistake.
+bool fitsNumber(double number, QMetaType type) {
+    const bool keepsFraction = type.id() == QMetaType::Float || type.id() == QMetaType::QString;
+    return keepsFraction || (std::isfinite(number) && number == std::trunc(number));
 }
 
 std::optional<QVariant> converted(QVariant value, QMetaType type) {
@@ -96,10 +99,14 @@ std::optional<QVariant> converted(QVariant value, QMetaType type) {
     if (type.flags().testFlag(QMetaType::IsGadget) &&
         (value.typeId() == QMetaType::QVariantMap || value == QVariantList()))
         return recordFrom(value.toMap(), type);
+    if (const auto gadget = gadgetIn(value); gadget && gadget->type->metaType() == type && isCopyable(type))
+        return QVariant(type, gadget->object);
     if (isListType(type) && isListType(value.metaType()))
         return listFrom(value.value<QVariantList>(), type);
     if (type == QMetaType::fromType<bool>() && !value.isValid())
         return false;
+    if (value.typeId() == QMetaType::Double && !fitsNumber(value.toDouble(), type))
+        return std::nullopt;
     return value.convert(type) ? std::optional(value) : std::nullopt;
 }
 
@@ -107,6 +114,15 @@ std::optional<QVariant> converted(QVariant value, QMetaType type) {
 
 void throwWrongType(const QVariant& value, const char* wanted) {
     throw Error(format("cannot use {0} as {1}", value.isValid() ? value.typeName() : "nil", wanted));
+}
+
+bool isListType(QMetaType type) {
+    return type != QMetaType::fromType<QString>() && type != QMetaType::fromType<QByteArray>() &&
+           QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>());
+}
+
+bool isCopyable(QMetaType type) {
+    return type.isValid() && type.iface()->copyCtr;
 }
 
 std::optional<QObject*> objectIn(const QVariant& value) {
@@ -120,8 +136,12 @@ std::optional<QObject*> objectIn(const QVariant& value) {
 }
 
 std::optional<Borrowed> gadgetIn(const QVariant& value) {
-    if (value.metaType() == QMetaType::fromType<Borrowed>() && storedAs<Borrowed>(value).type)
-        return storedAs<Borrowed>(value);
+    if (value.metaType() == QMetaType::fromType<Borrowed>()) {
+        const auto& lent = storedAs<Borrowed>(value);
+        if (lent.loan && lent.loan->expired())
+            throw Error("the object was lent only for a call that has ended");
+        return lent.type ? std::optional(lent) : std::nullopt;
+    }
     if (value.metaType().flags().testFlag(QMetaType::PointerToGadget))
         return Borrowed{storedAs<void*>(value), value.metaType().metaObject()};
     if (const QMetaObject* type = sharedClassOf(value); type && !isObjectClass(type))

@@ -17,6 +17,8 @@ namespace base {
 struct Borrowed {
     void* object = nullptr;
     const QMetaObject* type = nullptr;
+    /// Set once a script holds the object; expires when that call returns.
+    std::optional<std::weak_ptr<const void>> loan = std::nullopt;
 };
 
 /// A function that crosses the border between C++ and a script, in either direction.
@@ -26,11 +28,15 @@ struct Callable {
     Ref<QObject> target = nullptr;
 };
 
+/// Whether `type` is a sequence other than a text or a byte array.
+bool isListType(QMetaType type);
+bool isCopyable(QMetaType type);
+
 /// The object that `value` refers to as a pointer, a `Ref` or a `std::shared_ptr`; null for an empty reference, and
 /// nothing for any other value. The class of a shared pointer must be known to `findClass`.
 std::optional<QObject*> objectIn(const QVariant& value);
 
-/// The same for a gadget that `value` lends, points to or shares.
+/// The same for a gadget that `value` lends, points to or shares. Throws when a loan has ended.
 std::optional<Borrowed> gadgetIn(const QVariant& value);
 
 /// Converts `value` in place to `type`, element by element for a list. Throws when it does not fit.
