@@ -3,7 +3,6 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Patch.h"
-#include "base/Reflection.h"
 
 namespace Veltor {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include "base/Reflection.h"
+
 #include <QString>
 
 #include <atomic>
@@ -12,6 +13,8 @@ enum class DEBUGLEVEL { DEBUG, INFO, WARNING, ERROR, NOLOG };
 /// The network client's log: time-stamped lines, filtered by level. Safe to use from any thread.
 class Dbg {
     Q_GADGET
+    Q_PROPERTY(Veltor::DEBUGLEVEL debugLevel MEMBER debugLevel)
+    SCRIPT_STATIC(debugLevel)
 
 public:
     /// Lines below this level are not printed.

@@ -1,7 +1,6 @@
 #include "net/events/Event.h"
 
 #include "base/Patch.h"
-#include "base/Reflection.h"
 #include "base/Text.h"
 #include "net/Dbg.h"
 #include "net/events/EventChannel.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Reflection.h"
 #include "base/Variant.h"
 
 #include <QObject>
@@ -15,6 +16,8 @@ namespace Veltor {
 /// is destroyed need not deregister.
 class Event {
     Q_GADGET
+    Q_PROPERTY(bool outEventsImmediately MEMBER outEventsImmediately)
+    SCRIPT_STATIC(outEventsImmediately)
 
 public:
     /// Whether `fireOut` runs its handlers at once, rather than at the next `processOutEvents`.

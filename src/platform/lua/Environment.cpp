@@ -1,5 +1,6 @@
 #include "platform/lua/Environment.h"
 
+#include "base/Error.h"
 #include "base/Log.h"
 #include "base/Reflection.h"
 #include "base/Text.h"
@@ -11,8 +12,8 @@ namespace platform::lua {
 namespace {
 
 constexpr luaL_Reg standardLibraries[] = {
-    {LUA_GNAME, luaopen_base},        {LUA_COLIBNAME, luaopen_coroutine}, {LUA_MATHLIBNAME, luaopen_math},
-    {LUA_OSLIBNAME, luaopen_os},      {LUA_STRLIBNAME, luaopen_string},   {LUA_TABLIBNAME, luaopen_table},
+    {LUA_GNAME, luaopen_base},       {LUA_COLIBNAME, luaopen_coroutine}, {LUA_MATHLIBNAME, luaopen_math},
+    {LUA_OSLIBNAME, luaopen_os},     {LUA_STRLIBNAME, luaopen_string},   {LUA_TABLIBNAME, luaopen_table},
     {LUA_UTF8LIBNAME, luaopen_utf8},
 };
 
@@ -70,7 +71,8 @@ Environment::Environment() : m_runtime(std::make_shared<Runtime>()) {
             luaL_requiref(state, library.name, library.func, true);
         openHandles(state);
         const std::function resolve = [runtime](const QString& name) { return runtime->resolver(name); };
-        runChunk(state, prelude, "prelude", {base::toVariant(std::function(base::log::info)), base::toVariant(resolve)});
+        runChunk(state, prelude, "prelude",
+                 {base::toVariant(std::function(base::log::info)), base::toVariant(resolve)});
     });
     addFunction("class", classNamed);
     addFunction("patch", [runtime](const QString& name, const std::optional<base::Callable>& replacement) {

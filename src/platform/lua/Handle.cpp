@@ -75,8 +75,12 @@ int collect(lua_State* state) {
 }
 
 constexpr luaL_Reg metamethods[] = {
-    {"__index", fromLua<getMember>},       {"__newindex", fromLua<setMember>}, {"__eq", fromLua<equals>},
-    {"__tostring", fromLua<toString>}, {"__gc", collect},                 {nullptr, nullptr},
+    {"__index", fromLua<getMember>},
+    {"__newindex", fromLua<setMember>},
+    {"__eq", fromLua<equals>},
+    {"__tostring", fromLua<toString>},
+    {"__gc", collect},
+    {nullptr, nullptr},
 };
 
 } // namespace

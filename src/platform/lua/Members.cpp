@@ -19,7 +19,8 @@ void accessStatic(const QMetaProperty& field, QMetaObject::Call access, QVariant
 
 void assignObjects(const QQmlListReference& list, const QVariant& value) {
     const auto objects = base::fromVariant<std::vector<QObject*>>(value);
-    const auto fits = [&](const QObject* object) { return object && list.listElementType()->cast(object); };
+    const QMetaObject* type = list.listElementType(); // null unless it is a QML type
+    const auto fits = [type](const QObject* object) { return type && type->cast(object); };
     if (!list.canClear() || !list.canAppend() || !std::ranges::all_of(objects, fits))
         base::throwWrongType(value, "this list of objects");
     list.clear();
@@ -77,7 +78,8 @@ QVariant Members::read(const QByteArray& name) const {
     const QMetaProperty property = field(name);
     if (!isOfClass())
         return m_object ? property.read(m_object) : property.readOnGadget(m_address);
-    QVariant value = property.metaType() == QMetaType::fromType<QVariant>() ? QVariant() : QVariant(property.metaType());
+    QVariant value =
+        property.metaType() == QMetaType::fromType<QVariant>() ? QVariant() : QVariant(property.metaType());
     accessStatic(property, QMetaObject::ReadProperty, value);
     return value;
 }

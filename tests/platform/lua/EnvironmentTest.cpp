@@ -2,6 +2,8 @@
 #include "Samples.h"
 #include "support/LogGuard.h"
 
+#include <qqml.h>
+
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -20,6 +22,7 @@ using testing::HasSubstr;
 class Lua : public testing::Test {
 protected:
     Lua() {
+        qmlRegisterAnonymousType<Key>("Sample", 1);
         Chest::Instance = &chest;
         run("Chest = game.class('sample::Chest'); chest = Chest.instance()");
     }
