@@ -16,7 +16,6 @@ class BlowfishFilter : public EncryptionFilter {
 public:
     static constexpr size_t BLOCK_SIZE = Blowfish::KEYBYTES;
     static constexpr size_t HEADER_SIZE = 3;
-    static constexpr size_t MIN_PACKET_SIZE = HEADER_SIZE + BLOCK_SIZE;
 
     /// With a new random key.
     BlowfishFilter() = default;

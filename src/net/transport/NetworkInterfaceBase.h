@@ -92,7 +92,6 @@ protected:
 private:
     void _asyncConnect(ConnectState& state) const;
     static void _asyncConnectCB(const std::shared_ptr<ConnectState>& state);
-    void stopListening();
     void closeSocket();
 };
 

@@ -1,0 +1,63 @@
+#include "net/transport/PacketReceiverKCP.h"
+
+#include "base/Patch.h"
+#include "base/Text.h"
+#include "net/Dbg.h"
+#include "net/framing/MessageReaderKCP.h"
+#include "net/transport/NetworkInterfaceKCP.h"
+#include "net/transport/Socket.h"
+
+namespace Veltor {
+namespace {
+
+/// More than any datagram holds.
+constexpr size_t bufferSize = 65'583;
+
+} // namespace
+
+PacketReceiverKCP::PacketReceiverKCP(NetworkInterfaceKCP& networkInterface)
+    : PacketReceiverBase(networkInterface, std::make_unique<MessageReaderKCP>()), _buffer(bufferSize),
+      kcp_(networkInterface.kcp()), m_server(networkInterface.remoteEndPint) {}
+
+PacketReceiverKCP::~PacketReceiverKCP() {
+    Dbg::DEBUG_MSG("PacketReceiverKCP::~PacketReceiverKCP(), destroyed!");
+}
+
+void PacketReceiverKCP::process() {
+    PATCHABLE();
+    const auto owner = std::static_pointer_cast<NetworkInterfaceKCP>(networkInterface());
+    try {
+        for (int count = 0; owner && count < maxDatagramsPerPass; ++count) {
+            if (isStopped() || !receiveOnce(*owner))
+                return;
+        }
+    } catch (const std::exception& error) {
+        fail(base::format("PacketReceiverKCP::process: {0}", error.what()));
+    }
+}
+
+/// Whether the pass may go on.
+bool PacketReceiverKCP::receiveOnce(NetworkInterfaceKCP& owner) {
+    const auto datagram = m_socket->receiveFrom(_buffer);
+    if (!datagram)
+        return false;
+    if (datagram->source != m_server)
+        return true;
+    if (datagram->size == 0) {
+        Dbg::WARNING_MSG("PacketReceiverKCP::_asyncReceive(): KCP Receive <= 0!");
+        return true;
+    }
+
+    owner.nextTickKcpUpdate = 0;
+    const bool isAccepted = kcp_->input(std::span(_buffer).first(datagram->size), NetworkInterfaceKCP::iclock());
+    if (!isAccepted)
+        Dbg::WARNING_MSG(base::format("PacketReceiverKCP::_asyncReceive(): KCP Input get {0}!", datagram->size));
+    // Also after a refusal: the segments before the bad one have been taken in and will not come again.
+    while (auto message = kcp_->receive())
+        handOn(*message);
+    return isAccepted;
+}
+
+} // namespace Veltor
+
+#include "moc_PacketReceiverKCP.cpp"
