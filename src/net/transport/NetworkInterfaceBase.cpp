@@ -150,13 +150,7 @@ void NetworkInterfaceBase::process() {
 }
 
 void NetworkInterfaceBase::requestClose() {
-    Event::fireIn("_closeNetwork", shared_from_this());
-}
-
-void NetworkInterfaceBase::drainAndClose() {
-    const auto self = shared_from_this();
-    NetworkInterfaceBase::process();
-    close();
+    Event::fireIn("_closeNetwork", QVariantList{QVariant::fromValue(shared_from_this())});
 }
 
 void NetworkInterfaceBase::close() {

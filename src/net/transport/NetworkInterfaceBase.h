@@ -59,9 +59,6 @@ public Q_SLOTS:
     /// Ends the connection and, if there was one, fires "onDisconnected".
     virtual void close();
 
-    /// The answer to "_closeNetwork": hands on the server's last bytes, then closes.
-    void drainAndClose();
-
     /// Gives what has been sent a short while to leave, so that it survives the `reset` or `close` that follows.
     virtual void flush() = 0;
 
