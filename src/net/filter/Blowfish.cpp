@@ -19,7 +19,9 @@ struct Block {
     quint32 left = 0;
     quint32 right = 0;
 
-    static Block read(const quint8* bytes) { return {qFromBigEndian<quint32>(bytes), qFromBigEndian<quint32>(bytes + 4)}; }
+    static Block read(const quint8* bytes) {
+        return {qFromBigEndian<quint32>(bytes), qFromBigEndian<quint32>(bytes + 4)};
+    }
     void write(quint8* bytes) const {
         qToBigEndian(left, bytes);
         qToBigEndian(right, bytes + 4);

@@ -45,7 +45,8 @@ void checkAnswer(ConnectState& state, MemoryStream answer) {
     hello.connID = answer.readUint32();
 
     if (token != hello.answerToken)
-        refuse(state, "hello-ack mismatch!", base::format("receive hello-ack({0}!={1}) mismatch!", token, hello.answerToken));
+        refuse(state, "hello-ack mismatch!",
+               base::format("receive hello-ack({0}!={1}) mismatch!", token, hello.answerToken));
     else if (version != hello.serverVersion)
         refuse(state, "version mismatch!", base::format("version({0}!={1}) mismatch!", version, hello.serverVersion));
     else if (hello.connID == 0)

@@ -8,7 +8,8 @@
 
 namespace Veltor {
 
-PacketReceiverBase::PacketReceiverBase(NetworkInterfaceBase& networkInterface, std::unique_ptr<MessageReaderBase> reader)
+PacketReceiverBase::PacketReceiverBase(NetworkInterfaceBase& networkInterface,
+                                       std::unique_ptr<MessageReaderBase> reader)
     : m_socket(networkInterface.sock()), _networkInterface(networkInterface.weak_from_this()),
       _messageReader(std::move(reader)) {}
 

@@ -93,7 +93,8 @@ size_t PacketReceiverTCP::awaitSpace() {
             break;
         }
         Dbg::WARNING_MSG(base::format(
-            "PacketReceiverTCP::_asyncReceive(): waiting for space, Please adjust 'RECV_BUFFER_MAX'! retries={0}", retries));
+            "PacketReceiverTCP::_asyncReceive(): waiting for space, Please adjust 'RECV_BUFFER_MAX'! retries={0}",
+            retries));
         std::this_thread::sleep_for(spaceRetryPause);
     }
     return 0;

@@ -32,9 +32,9 @@ bool PacketSenderTCP::send(MemoryStream& stream) {
     const auto rest = bytes.subspan(std::min(bytes.size(), space()));
     if (m_overflow.size() + rest.size() > maxOverflow) {
         m_hasFailed = true;
-        const QString message = base::format(
-            "PacketSenderTCP::send(): no space, Please adjust 'SEND_BUFFER_MAX'! data({0}) > space({1}), wpos={2}, spos={3}",
-            bytes.size(), space(), _wpos, _spos);
+        const QString message = base::format("PacketSenderTCP::send(): no space, Please adjust 'SEND_BUFFER_MAX'! "
+                                             "data({0}) > space({1}), wpos={2}, spos={3}",
+                                             bytes.size(), space(), _wpos, _spos);
         lock.unlock();
         fail(message);
         return false;
