@@ -15,10 +15,12 @@ namespace platform::http {
 namespace {
 
 QNetworkAccessManager& manager() {
-    static QPointer<QNetworkAccessManager> shared;
+    static std::optional<QNetworkAccessManager> shared;
     static QString caFileInUse;
-    if (!shared)
-        shared = new QNetworkAccessManager(QCoreApplication::instance());
+    if (!shared) {
+        shared.emplace();
+        qAddPostRoutine([] { shared.reset(); }); // its thread must end while the application still exists
+    }
     // A connection that is kept open goes on trusting what it trusted when it was made.
     if (std::exchange(caFileInUse, config().tls.caFile) != config().tls.caFile)
         shared->clearConnectionCache();

@@ -2,8 +2,6 @@
 
 #include "base/Error.h"
 
-#include <QCoreApplication>
-
 namespace platform {
 
 void post(const QPointer<QObject>& owner, std::function<void()> action) {

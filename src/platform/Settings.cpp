@@ -27,6 +27,15 @@ QString fromFileKey(const QString& fileKey) {
     return QUrl::fromPercentEncoding(fileKey.mid(section.size()).toLatin1());
 }
 
+/// QSettings takes a byte-order mark for part of the file's encoding, and a cached announcement may start with one.
+QString toFileValue(QString value) {
+    return value.replace(u'%', "%25").replace(QChar::ByteOrderMark, "%BOM");
+}
+
+QString fromFileValue(QString fileValue) {
+    return fileValue.replace("%BOM", QChar(QChar::ByteOrderMark)).replace("%25", "%");
+}
+
 bool isSound(const QSettings& file) {
     const QStringList keys = file.allKeys(); // parses the whole file, and so settles its status
     return file.status() == QSettings::NoError &&
@@ -51,7 +60,7 @@ public:
             return;
         }
         for (const QString& fileKey : file.allKeys())
-            m_values.insert(fromFileKey(fileKey), file.value(fileKey).toString());
+            m_values.insert(fromFileKey(fileKey), fromFileValue(file.value(fileKey).toString()));
     }
 
     const QString& folder() const { return m_folder; }
@@ -85,7 +94,7 @@ private:
 
         QSettings file(m_path, QSettings::IniFormat);
         for (const auto& [key, value] : m_unsaved.asKeyValueRange())
-            file.setValue(toFileKey(key), value);
+            file.setValue(toFileKey(key), toFileValue(value));
         file.sync();
         if (file.status() != QSettings::NoError)
             return reportUnsaved();

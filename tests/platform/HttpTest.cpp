@@ -7,6 +7,8 @@
 
 #include <QtCore/qtestsupport_core.h>
 
+#include <gmock/gmock.h>
+
 namespace platform {
 namespace {
 

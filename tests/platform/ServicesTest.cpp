@@ -9,6 +9,8 @@
 
 #include <QGuiApplication>
 
+#include <gmock/gmock.h>
+
 #include <set>
 
 namespace platform {

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <gmock/gmock.h>
+
 namespace platform {
 namespace {
 
@@ -22,8 +24,8 @@ TEST_F(SettingsTest, AwkwardKeysAndValuesComeBackInTheNextRun) {
         {"7Canvas/阵容/slot 1", "1,2, 3"},
         {"a/b", "  padded  "},
         {"a\\b", "line\r\nbreak; \"quoted\" \\ # ="},
-        {"a//b", "@Variant(x)"},
-        {"A/b", "\uFEFF公告𠮷"},
+        {"a//b", "@Variant(x) 100%25 %BOM"},
+        {"A/b", QStringLiteral("\uFEFF公告𠮷")},
         {"a%2Fb", ""},
         {"[x]=y", QString("nul") + QChar(0) + "inside"},
     };

@@ -5,6 +5,8 @@
 #include "support/LogGuard.h"
 #include "support/servers/SmtpServer.h"
 
+#include <gmock/gmock.h>
+
 namespace platform {
 namespace {
 

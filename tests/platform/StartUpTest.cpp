@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QSettings>
 
+#include <gmock/gmock.h>
+
 namespace platform {
 namespace {
 

@@ -1,0 +1,119 @@
+#include "shell/rw/NetWorkTime.h"
+
+#include "base/Clock.h"
+#include "base/Log.h"
+#include "engine/Stage.h"
+#include "platform/Settings.h"
+#include "shell/rw/SetTimeOut.h"
+#include "shell/rw/Util.h"
+
+#include <cmath>
+
+namespace RW {
+namespace {
+
+constexpr float pollSeconds = 1;
+constexpr qsizetype answerPrefixLength = 2;
+constexpr double msPerHour = 3'600'000;
+constexpr qint64 msFromYear1To1970 = 62'135'596'800'000;
+constexpr qint64 msFrom1970ToYear10000 = 253'402'300'800'000;
+
+// The stored form: 100-nanosecond ticks since the year 1 in the low 62 bits. The top bit marks a time of the device
+// clock, whose ticks are those of UTC.
+constexpr qint64 ticksPerMs = 10'000;
+constexpr qint64 ticksMask = (qint64{1} << 62) - 1;
+constexpr qint64 deviceLocalBit = std::numeric_limits<qint64>::min();
+
+qint64 toStoredForm(const QDateTime& time) {
+    const qint64 ticks = (time.toMSecsSinceEpoch() + msFromYear1To1970) * ticksPerMs;
+    return time.timeSpec() == Qt::UTC ? ticks : ticks | deviceLocalBit;
+}
+
+QDateTime fromStoredForm(qint64 stored) {
+    const QDateTime time = NetWorkTime::T1970().addMSecs((stored & ticksMask) / ticksPerMs - msFromYear1To1970);
+    return stored & deviceLocalBit ? time.toOffsetFromUtc(base::clock::gameZoneOffsetSeconds) : time;
+}
+
+} // namespace
+
+QDateTime NetWorkTime::now() {
+    PATCHABLE_STATIC_R(QDateTime);
+    return engine::find<NetWorkTime>()->time;
+}
+
+QDateTime NetWorkTime::T1970() {
+    PATCHABLE_STATIC_R(QDateTime);
+    return QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+}
+
+bool NetWorkTime::isinited() const {
+    PATCHABLE_R(bool);
+    return time != T1970();
+}
+
+void NetWorkTime::saveTime(const QString& key, const QDateTime& time) {
+    PATCHABLE_STATIC(key, time);
+    platform::settings::setText(key, base::toText(toStoredForm(time)));
+}
+
+QDateTime NetWorkTime::getTime(const QString& key, const QDateTime& defaultValue) {
+    PATCHABLE_STATIC_R(QDateTime, key, defaultValue);
+    const QString stored = platform::settings::text(key);
+    return stored.isEmpty() ? defaultValue : fromStoredForm(base::parseInt64(stored));
+}
+
+void NetWorkTime::start() {
+    PATCHABLE();
+    base::log::info(debugMode ? "NetWorkTime GetLocalTime" : "NetWorkTime netTime");
+    startTask(SetTimeOut::CallWithDelayEver(pollSeconds, [this] {
+        if (debugMode)
+            startTask(GetLocalTime());
+        else if (!platform::config().time.service.isEmpty())
+            startTask(GetTime());
+    }));
+}
+
+engine::Task NetWorkTime::GetTime() {
+    PATCHABLE_R(engine::Task);
+    const QString address = platform::config().time.service + "/cgi-bin/gts/time5a.pr?a=1";
+    return Util::fetch(address, [self = base::Ref(this), poll = ++m_lastPoll](const auto& response) {
+        if (!response.ok())
+            return base::log::warning(response.error);
+        // Polls overlap, and an older answer would set the clock back.
+        if (!self || poll < self->m_lastAppliedPoll)
+            return;
+        const QDateTime value = self->timeIn(QString::fromUtf8(response.body));
+        self->m_lastAppliedPoll = poll;
+        self->announce(value);
+    });
+}
+
+engine::Task NetWorkTime::GetLocalTime() {
+    PATCHABLE_R(engine::Task);
+    return readDeviceClock();
+}
+
+engine::Task NetWorkTime::readDeviceClock() {
+    announce(base::clock::gameNow());
+    co_return;
+}
+
+QDateTime NetWorkTime::timeIn(const QString& answer) const {
+    bool isNumber = false;
+    const double ms = answer.mid(answerPrefixLength).toDouble(&isNumber) + adjust_hour * msPerHour;
+    if (!isNumber || !(ms >= -msFromYear1To1970 && ms < msFrom1970ToYear10000))
+        throw base::Error("the time service's answer holds no time");
+    return T1970().addMSecs(std::llround(ms));
+}
+
+void NetWorkTime::announce(const QDateTime& value) {
+    const bool isFirst = !isinited();
+    time = value;
+    if (isFirst)
+        onInited.invoke();
+    onTimer.invoke();
+}
+
+} // namespace RW
+
+#include "moc_NetWorkTime.cpp"
