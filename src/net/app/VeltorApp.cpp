@@ -142,7 +142,9 @@ void VeltorApp::destroy() {
 
 void VeltorApp::_closeNetwork(const std::shared_ptr<NetworkInterfaceBase>& networkInterface) {
     PATCHABLE(networkInterface);
-    networkInterface->drainAndClose();
+    // A server's last words (a refusal, a kick, the login answer) may have arrived since the last pass.
+    networkInterface->process();
+    networkInterface->close();
 }
 
 const VeltorArgs& VeltorApp::getInitArgs() const {
