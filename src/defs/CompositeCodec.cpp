@@ -2,6 +2,10 @@
 #include "defs/CodecSlot.h"
 #include "defs/Codecs.h"
 
+#include <QtEndian>
+
+#include <bit>
+
 namespace Veltor {
 namespace {
 
@@ -15,6 +19,8 @@ struct Form {
         if (count > stream.length()) // every element takes at least a byte
             throw base::Error(base::format("a list of {0} elements in {1} bytes", count, stream.length()));
         typename Wire::Value list;
+        // The count may be false: take no more room than growing the list over the bytes at hand would.
+        list.reserve(std::min<size_t>(count, 2 * size_t{stream.length()} / sizeof(typename Element::Value)));
         for (quint32 i = 0; i < count; ++i)
             list.push_back(readValue<Element>(stream));
         return list;
@@ -57,6 +63,27 @@ void writeField(Bundle& bundle, const typename Wire::Value& value) {
     };
 RECORD_TYPES(RECORD_FORM)
 
+/// Whether a record has no fields but INT32s, like the twelve slots that make up most of a general.
+template <class Wire>
+constexpr bool isRunOfIntegers = false;
+#define AND_IS_INTEGER(Wire, name) &&std::is_same_v<Wire, INT32>
+#define CLASSIFY_RECORD(id, Record)                                                                                    \
+    template <>                                                                                                        \
+    [[maybe_unused]] constexpr bool isRunOfIntegers<Record> = true FIELDS_OF_##Record(AND_IS_INTEGER);
+RECORD_TYPES(CLASSIFY_RECORD)
+
+/// One bounds check for the whole record, in place of one for each field.
+template <class Record>
+Record readRunOfIntegers(MemoryStream& stream) {
+    const QByteArrayView bytes = stream.unread();
+    if (bytes.size() < qsizetype{sizeof(Record)})
+        throw base::Error(base::format("{0} does not fit in {1} bytes", wireTypeName<Record>, bytes.size()));
+    std::array<qint32, sizeof(Record) / sizeof(qint32)> fields;
+    qFromLittleEndian<qint32>(bytes.data(), fields.size(), fields.data());
+    stream.rpos += sizeof(Record);
+    return std::bit_cast<Record>(fields);
+}
+
 template <class Wire>
 struct SlotsOf {
     static inline CodecSlot read{wireTypeName<Wire>, "createFromStreamEx"};
@@ -68,7 +95,10 @@ struct SlotsOf {
 template <class Wire>
 auto CompositeCodec<Wire>::createFromStreamEx(MemoryStream& stream) -> Value {
     PATCHABLE_AT(SlotsOf<Wire>::read.slot, Value, stream);
-    return Form<Wire>::read(stream);
+    if constexpr (isRunOfIntegers<Wire>)
+        return readRunOfIntegers<Wire>(stream);
+    else
+        return Form<Wire>::read(stream);
 }
 
 template <class Wire>
