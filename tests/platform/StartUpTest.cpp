@@ -111,7 +111,8 @@ TEST_F(StartUpTest, EachMistakeIsNamedAndEndsWithStatus2) {
     }
 }
 
-TEST_F(StartUpTest, TheExampleIsValidAndHoldsEveryKey) {
+TEST_F(StartUpTest, TheShippedFilesAreValidAndTheExampleHoldsEveryKey) {
+    EXPECT_FALSE(run({"--config", CORVENNA_CONFIG_FOLDER "/standin.ini"}));
     const QString example = CORVENNA_CONFIG_FOLDER "/example.ini";
     EXPECT_FALSE(run({"--config", example}));
     EXPECT_THAT(QSettings(example, QSettings::IniFormat).allKeys(), testing::UnorderedElementsAreArray(configKeys()));
