@@ -78,6 +78,9 @@ private:
     void pushChanges(const void* forced);
     void pushProperties(const void* forced);
     void pushLists(const void* forced);
+    void pushArmies(const void* forced);
+    template <class Field>
+    static bool isDue(const Field& field, Field& told, const void* forced);
     void sendCall(const QString& name, const QVariantList& arguments);
 
     World& m_world;
@@ -88,8 +91,5 @@ private:
     /// What the client has been told.
     PlayerState m_pushed;
 };
-
-/// A general's record as he is recruited.
-Veltor::bd recruit(int number);
 
 } // namespace standin

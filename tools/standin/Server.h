@@ -4,6 +4,7 @@
 #include "standin/Player.h"
 #include "standin/Request.h"
 #include "standin/Settings.h"
+#include "standin/Traffic.h"
 
 #include <functional>
 #include <memory>
@@ -11,15 +12,7 @@
 
 namespace standin {
 
-enum class Transport { Tcp, Kcp };
-
-/// How many bytes of messages one connection has carried, as the server has counted them.
-struct Traffic {
-    qint64 received = 0;
-    qint64 sent = 0;
-    /// The server has hung up, and waits for the client to notice.
-    bool isClosing = false;
-};
+class Host;
 
 /// Stands in for the login server and the base server. It listens on loopback from its construction on, runs on a
 /// thread of its own, and takes its time from `base::clock`. Its methods may be called from any thread, but not from
@@ -65,7 +58,6 @@ public:
     std::optional<Traffic> serveNow(Transport transport, quint16 clientPort);
 
 private:
-    class Host;
     std::unique_ptr<Host> m_host;
 };
 

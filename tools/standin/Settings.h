@@ -15,7 +15,7 @@ struct Settings {
     /// Whether requests and messages are kept for `takeRequests` and `takeMessages`.
     bool keepsRecords = true;
     /// Where the digests and the UDP hello tokens come from.
-    Veltor::VeltorArgs agreed;
+    Veltor::VeltorArgs agreed{};
 };
 
 /// How the servers behave; a test may change it at any time.

@@ -26,15 +26,13 @@ public:
     /// Runs the features' answers to a request.
     void answer(Player& player, const Request& request);
     /// Brings the server time up to the clock, and runs the features' ticks for the seconds that have passed.
-    void catchUp();
+    void catchUp(bool withTicks);
     /// Pushes what has changed of every player.
     void push();
 
-    bool isTicking = true;
-
 private:
-    Player& addVeteran(const QString& accountName, const QString& password, const QString& roleName);
-    void tick();
+    Player& addPlayer(const QString& accountName, const QString& password, quint64 dbid);
+    Player& addVeteran(const QString& accountName, const QString& password, quint64 dbid, const QString& roleName);
 
     std::deque<Player> m_players;
     qint32 m_serverTime;

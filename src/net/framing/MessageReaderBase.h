@@ -21,6 +21,12 @@ public:
     void stop() { m_isStopped = true; }
     bool isStopped() const { return m_isStopped; }
 
+    /// How many bytes it has consumed.
+    qint64 bytesRead() const { return m_bytesRead; }
+
+protected:
+    qint64 m_bytesRead = 0;
+
 private:
     bool m_isStopped = false;
 };

@@ -15,6 +15,7 @@ void MessageReaderTCP::process(QByteArrayView datas, quint32 offset, quint32 len
     while (length > 0 && !isStopped()) {
         const quint32 size = std::min(length, expectSize);
         stream.append(datas, offset, size);
+        m_bytesRead += size;
         offset += size;
         length -= size;
         expectSize -= size;

@@ -47,6 +47,10 @@ void NetworkInterfaceBase::setFilter(std::shared_ptr<EncryptionFilter> filter) {
     _filter = std::move(filter);
 }
 
+qint64 NetworkInterfaceBase::bytesRead() const {
+    return _packetReceiver ? _packetReceiver->bytesRead() : 0;
+}
+
 bool NetworkInterfaceBase::valid() const {
     PATCHABLE_R(bool);
     return _socket && _socket->isConnected();
@@ -130,6 +134,7 @@ void NetworkInterfaceBase::_onConnectionState(std::shared_ptr<ConnectState> stat
 bool NetworkInterfaceBase::send(MemoryStream& stream) {
     PATCHABLE_R(bool, stream);
     PacketSenderBase& sender = usableSender();
+    m_bytesSent += stream.length();
     return _filter ? _filter->send(sender, stream) : sender.send(stream);
 }
 

@@ -44,6 +44,11 @@ public:
     std::shared_ptr<EncryptionFilter> fileter() const;
     void setFilter(std::shared_ptr<EncryptionFilter> filter);
 
+    /// How many bytes of messages have been sent and read, before and after the filter. Set against the server's own
+    /// counts, they tell whether anything is still under way.
+    qint64 bytesSent() const { return m_bytesSent; }
+    qint64 bytesRead() const;
+
     /// Fires "_closeNetwork" for this interface. Safe on any thread.
     void requestClose();
 
@@ -85,6 +90,7 @@ protected:
     std::shared_ptr<PacketReceiverBase> _packetReceiver;
     std::shared_ptr<PacketSenderBase> _packetSender;
     std::shared_ptr<EncryptionFilter> _filter;
+    qint64 m_bytesSent = 0;
 
 private:
     void _asyncConnect(ConnectState& state) const;

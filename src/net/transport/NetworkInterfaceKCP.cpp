@@ -75,6 +75,7 @@ bool NetworkInterfaceKCP::send(MemoryStream& stream) {
     PATCHABLE_R(bool, stream);
     if (!valid())
         throw base::Error("invalid socket!");
+    m_bytesSent += stream.length();
     if (_filter)
         _filter->encrypt(stream);
     nextTickKcpUpdate = 0;

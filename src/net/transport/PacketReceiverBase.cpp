@@ -24,6 +24,10 @@ void PacketReceiverBase::stop() {
     _messageReader->stop();
 }
 
+qint64 PacketReceiverBase::bytesRead() const {
+    return _messageReader->bytesRead();
+}
+
 bool PacketReceiverBase::isStopped() const {
     return _messageReader->isStopped();
 }

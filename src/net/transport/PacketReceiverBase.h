@@ -32,6 +32,8 @@ public:
     /// Nothing more is handed on, not even the rest of the bytes at hand.
     void stop();
 
+    qint64 bytesRead() const;
+
 protected:
     bool isStopped() const;
     void handOn(std::span<quint8> bytes);

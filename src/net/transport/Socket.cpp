@@ -39,6 +39,14 @@ QString Socket::remoteEndPoint() const {
     return m_isConnected ? m_peer.toString() : QString();
 }
 
+quint16 Socket::localPort() const {
+    sockaddr_in6 address{}; // the port lies at the same place in both families
+    socklen_t size = sizeof address;
+    if (::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) < 0)
+        throwSystemError();
+    return ntohs(address.sin6_port);
+}
+
 void Socket::setBufferSizes(int receiveBytes, int sendBytes) {
     setOption(SOL_SOCKET, SO_RCVBUF, receiveBytes);
     setOption(SOL_SOCKET, SO_SNDBUF, sendBytes);

@@ -30,6 +30,8 @@ public:
     bool isClosed() const { return m_isClosed; }
     /// "address:port" of a stream's peer; empty when it never had one.
     QString remoteEndPoint() const;
+    /// 0 until the socket has connected or sent.
+    quint16 localPort() const;
 
     void setBufferSizes(int receiveBytes, int sendBytes);
     void setNoDelay();
