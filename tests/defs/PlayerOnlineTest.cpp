@@ -161,12 +161,11 @@ TEST_F(PlayerOnline, RequestsArriveInOrderAndAreOnlyRecordedWhileAnswersAreOff) 
     requests().mythzb_ronghe({.type = 2, .pro5 = {162, 35}}, {}, {{1, 2}, {3, 4}});
     requests().yunshu_lueduo(5'000'000'000, {});
     test::settle(server);
-    EXPECT_THAT(server.takeRequests(),
-                ElementsAre("use_bag(0, 0, 253, 0, 0, 5, -1)", R"(base_console("令"))", "choujiang_1()",
-                            "setchuzhan([7, 0], {33, 1})",
-                            "mythzb_ronghe({2, 0, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {162, 35}}, "
-                            "{0, 0, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, [{1, 2}, {3, 4}])",
-                            "yunshu_lueduo(5000000000, [])"));
+    EXPECT_THAT(server.takeRequests(), ElementsAre("use_bag(0, 0, 253, 0, 0, 5, -1)", R"(base_console("令"))",
+                                                   "choujiang_1()", "setchuzhan([7, 0], {33, 1})",
+                                                   "mythzb_ronghe({2, 0, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {162, 35}}, "
+                                                   "{0, 0, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, [{1, 2}, {3, 4}])",
+                                                   "yunshu_lueduo(5000000000, [])"));
     EXPECT_THAT(heard(), IsEmpty());
 
     const QStringList unanswered = standin::Hooks::requestsWithoutAnswer();

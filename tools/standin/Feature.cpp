@@ -33,7 +33,7 @@ void Hooks::add(const char* request, std::function<void(Player&, const Args&...)
 }
 
 #define DEFINE_HOOK(utype, name, ...)                                                                                  \
-    void Hooks::name(std::function<void(Player& __VA_OPT__(, ) __VA_ARGS__)> answer) {                                 \
+    void Hooks::name(std::function<void(Player & __VA_OPT__(, ) __VA_ARGS__)> answer) {                                \
         add(#name, std::move(answer));                                                                                 \
     }
 ACCOUNT_REQUESTS(DEFINE_HOOK, WIRE_PARAMETER)

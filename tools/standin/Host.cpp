@@ -86,8 +86,7 @@ void Host::answerUdpHello(quint16 clientPort) {
     answer.writeString(settings().agreed.UDP_HELLO_ACK);
     answer.writeString(Service::version);
     answer.writeUint32(m_lastConversation);
-    m_datagramSocket.sendDatagram(Veltor::bytesOf(answer.unread()),
-                                  clientPort);
+    m_datagramSocket.sendDatagram(Veltor::bytesOf(answer.unread()), clientPort);
 }
 
 void Host::dropConnections(const std::function<bool(const Connection&)>& isToGo) {

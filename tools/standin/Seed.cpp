@@ -124,7 +124,8 @@ void seedItems(Player& player) {
         else if (item > ItemId::TroopGear.last && !ItemId::isGeneralGear(item) && !ItemId::isAffix(item))
             player.bagitems.push_back({.index = item, .num = 100});
     }
-    for (int piece = 0; player.bagitems.size() + player.zbitems.size() + ItemId::TroopGear.size() < stackCount; ++piece) {
+    for (int piece = 0; player.bagitems.size() + player.zbitems.size() + ItemId::TroopGear.size() < stackCount;
+         ++piece) {
         player.zbitems.push_back({.index = pick(ItemId::ComposedBases, piece),
                                   .index_2 = pick(ItemId::SevenStarAffixes, piece),
                                   .index_3 = pick(ItemId::SixStarAffixes, piece * 2 + 1),

@@ -30,8 +30,8 @@ protected:
     WholeLogin() {
         restart(args());
         listenTo({"onConnectionState", "onLoginBaseapp", "Accountinit", "onLoginFailed", "onLoginBaseappFailed",
-                  "onVersionNotMatch", "onKicked", "onDisconnected", "onReloginBaseapp",
-                  "onReloginBaseappSuccessfully", "onReloginBaseappFailed", "onCreateAccountResult"});
+                  "onVersionNotMatch", "onKicked", "onDisconnected", "onReloginBaseapp", "onReloginBaseappSuccessfully",
+                  "onReloginBaseappFailed", "onCreateAccountResult"});
     }
 
     VeltorArgs args() const {

@@ -18,7 +18,8 @@ quint32 wireClock() {
 
 KcpConnection::KcpConnection(Service& service, LoopbackSocket& socket, quint16 clientPort, quint32 conversation)
     : Connection(service, Transport::Kcp, clientPort),
-      m_kcp(conversation, [&socket, clientPort](Deps::ByteView datagram) { socket.sendDatagram(datagram, clientPort); }),
+      m_kcp(conversation,
+            [&socket, clientPort](Deps::ByteView datagram) { socket.sendDatagram(datagram, clientPort); }),
       m_lastHeard(wireClock()) {}
 
 void KcpConnection::input(Deps::ByteView datagram) {
