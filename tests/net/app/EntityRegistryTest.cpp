@@ -26,7 +26,7 @@ TEST_F(EntityRegistry, TheFirstEarlyUpdateIsAppliedSilentlyBeforeThePlayerIsAnno
         EXPECT_FALSE(app->player()->inited);
     });
     createPlayer();
-    EXPECT_THAT(heard().toStdString(), testing::MatchesRegex(R"(Accountinit\(.*\) onCurentZhanyiChanged\([^ ]*\))"));
+    EXPECT_EQ(heard(), "Accountinit() onCurentZhanyiChanged()");
     EXPECT_THAT(app->_bufferedCreateEntityMessages, IsEmpty());
 
     push(504, hex("0100000000000000 07000000") + string("Account"));
