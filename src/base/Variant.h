@@ -116,7 +116,7 @@ QVariant toVariant(const T& value) {
     using namespace detail;
     if constexpr (std::is_same_v<T, QVariant>) {
         return value;
-    } else if constexpr (std::is_convertible_v<T, const char*>) {
+    } else if constexpr (std::is_convertible_v<T, const char*> && !std::is_same_v<T, QByteArray>) {
         return QString::fromUtf8(value);
     } else if constexpr (std::is_same_v<T, QStringView>) {
         return value.toString();

@@ -89,7 +89,7 @@ private:
             return QVariant::fromValue(base::Ref<QObject>(const_cast<QObject*>(static_cast<const QObject*>(argument))));
         else if constexpr (std::is_convertible_v<T, std::shared_ptr<QObject>>)
             return QVariant::fromValue(std::shared_ptr<QObject>(argument));
-        else if constexpr (std::is_convertible_v<T, const char*>)
+        else if constexpr (std::is_convertible_v<T, const char*> && !std::is_same_v<T, QByteArray>)
             return QString::fromUtf8(argument);
         else
             return QVariant::fromValue(argument);

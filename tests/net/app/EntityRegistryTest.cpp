@@ -107,13 +107,13 @@ TEST_F(EntityRegistry, OthersGoWhenThePlayerEntersOrLeaves) {
     createOther(20);
     listenTo({"onEnterWorld", "onLeaveWorld", "onEnterSpace", "onLeaveSpace", "set_position", "set_direction"});
     push(507, "07000000 01");
-    EXPECT_EQ(heard(), "onLeaveWorld(#20) onEnterWorld(#7)");
+    EXPECT_EQ(heard(), "onLeaveWorld(#20) onEnterWorld(#7) set_direction(#7) set_position(#7)");
     EXPECT_THAT(app->_entityIDAliasIDList, IsEmpty());
 
     createOther(21);
     push(507, "07000000 01");
     push(508, "07000000");
-    EXPECT_EQ(heard(), "onEnterWorld(#21) onLeaveWorld(#7) onLeaveWorld(#21)");
+    EXPECT_EQ(heard(), "onEnterWorld(#21) set_direction(#21) set_position(#21) onLeaveWorld(#7) onLeaveWorld(#21)");
     EXPECT_THAT(app->entities, ElementsAre(Key(playerId)));
     EXPECT_EQ(app->player()->getCellEntityCall(), nullptr);
 
@@ -122,7 +122,7 @@ TEST_F(EntityRegistry, OthersGoWhenThePlayerEntersOrLeaves) {
     EXPECT_EQ(app->spaceID, 3U);
     createOther(22);
     push(510, "07000000");
-    EXPECT_EQ(heard(), "onEnterWorld(#22) onLeaveSpace(#7) onLeaveWorld(#22)");
+    EXPECT_EQ(heard(), "onEnterWorld(#22) set_direction(#22) set_position(#22) onLeaveSpace(#7) onLeaveWorld(#22)");
     EXPECT_EQ(app->spaceID, 0U);
 }
 

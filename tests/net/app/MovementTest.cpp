@@ -61,14 +61,15 @@ TEST_F(Movement, EveryFormChangesWhatItCarriesAndNothingElse) {
                 other().position = {1, 2, 3};
                 other().direction = {9, 9, 9};
                 other().isOnGround = wasOnGround;
-                push(id++, hex("00") + (isPacked ? hex(move.packed) + hex(turn.packed) : hex(move.plain) + hex(turn.plain)));
+                push(id++,
+                     hex("00") + (isPacked ? hex(move.packed) + hex(turn.packed) : hex(move.plain) + hex(turn.plain)));
 
                 const auto [roll, pitch, yaw] = turn.direction;
                 EXPECT_THAT(other().direction, IsNear(roll, pitch, isPacked && yaw == 180 ? -yaw : yaw));
                 EXPECT_EQ(other().position, isPacked ? move.relative : move.absolute);
                 EXPECT_EQ(other().isOnGround, move.isOnGround.value_or(wasOnGround));
-                EXPECT_EQ(heard().remove(' '),
-                          QString(*turn.plain ? "set_direction(#20)" : "") + (*move.plain ? "updatePosition(#20)" : ""));
+                EXPECT_EQ(heard().remove(' '), QString(*turn.plain ? "set_direction(#20)" : "") +
+                                                   (*move.plain ? "updatePosition(#20)" : ""));
             }
         }
     }
@@ -114,8 +115,9 @@ TEST_F(Movement, MovesAreReportedOncePerPeriodInsideASpace) {
     push(509, "07000000 03000000");
     push(524, "14000000 01");
     EXPECT_EQ(sentAfter(99ms), "");
-    EXPECT_EQ(sentAfter(51ms), hex("1b00 1d00 00002041 0000a040 0000a041 00000000 db0f4940 db0fc9bf 01 03000000"
-                                   "1c00 2100 14000000 0000803f 00000040 00004040 000000000000000000000000 01 03000000"));
+    EXPECT_EQ(sentAfter(51ms),
+              hex("1b00 1d00 00002041 0000a040 0000a041 00000000 db0f4940 db0fc9bf 01 03000000"
+                  "1c00 2100 14000000 0000803f 00000040 00004040 000000000000000000000000 01 03000000"));
 
     player.position.x += 1;
     EXPECT_EQ(sentAfter(49ms), "");
