@@ -1,0 +1,144 @@
+#include "base/Clock.h"
+#include "net/transport/ByteSpan.h"
+#include "net/transport/ConnectionTest.h"
+#include "net/transport/NetworkInterfaceKCP.h"
+
+namespace {
+
+using namespace Veltor;
+using namespace std::chrono_literals;
+using test::RawSocket;
+
+const QByteArray answerToken = VeltorArgs().UDP_HELLO_ACK.toLatin1();
+
+QByteArray helloAnswer(const QByteArray& token, const QByteArray& version, const char* conversation) {
+    return token + '\0' + version + '\0' + QByteArray::fromHex(conversation);
+}
+
+class KCPConnection : public test::ConnectionTest {
+protected:
+    void sayHello() {
+        app->reset();
+        app->serverVersion = "2.5";
+        app->_networkInterface = std::make_shared<NetworkInterfaceKCP>();
+        connectTo("127.0.0.1", server.port());
+        ASSERT_EQ(serverReads(), VeltorArgs().UDP_HELLO.toLatin1());
+    }
+
+    void connect() {
+        sayHello();
+        sendFrom(server, helloAnswer(answerToken, "2.5", "07000000"));
+        ASSERT_EQ(eventsUpTo("connected"), QStringList{"connected"});
+    }
+
+    QByteArray serverReads(int flags = 0) {
+        QByteArray datagram(2000, 0);
+        socklen_t size = sizeof client;
+        datagram.resize(std::max<qsizetype>(::recvfrom(server, datagram.data(), datagram.size(), flags, &client, &size), 0));
+        return datagram;
+    }
+
+    void sendFrom(const RawSocket& socket, QByteArrayView datagram) {
+        ::sendto(socket, datagram.data(), datagram.size(), 0, &client, sizeof client);
+    }
+
+    /// The first data segment of conversation 7, with eight bytes of payload.
+    static QByteArray firstSegment(const char* payload) {
+        return QByteArray::fromHex(QByteArray("07000000 51 00 2000 00000000 00000000 00000000 08000000") + payload);
+    }
+
+    base::clock::Manual clock;
+    RawSocket server = RawSocket::bound(SOCK_DGRAM);
+    RawSocket stranger = RawSocket::bound(SOCK_DGRAM);
+    sockaddr client{};
+};
+
+TEST_F(KCPConnection, RefusesEveryWrongHelloAnswer) {
+    test::expectError("NetworkInterfaceKCP::_asyncConnect(), ");
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"", "err: receive hello-ack error!"},
+        {helloAnswer("other", "2.5", "07000000"), "err: hello-ack mismatch!"},
+        {helloAnswer(answerToken, "2.6", "07000000"), "err: version mismatch!"},
+        {helloAnswer(answerToken, "2.5", "00000000"), "err: kcp conv error!"},
+        {helloAnswer(answerToken, "2.5", "0700"), "connect error!"},
+    };
+    for (const auto& [answer, error] : cases) {
+        test::expectError(error);
+        sayHello();
+        sendFrom(server, answer);
+        EXPECT_EQ(eventsUpTo("failed"), QStringList{"failed"}) << error;
+    }
+}
+
+TEST_F(KCPConnection, TimesOutWhenOnlyAStrangerAnswers) {
+    test::expectError("timeout!");
+    sayHello();
+    clock.advance(3s);
+    sendFrom(stranger, helloAnswer(answerToken, "2.5", "07000000"));
+    EXPECT_EQ(eventsUpTo("failed"), QStringList{"failed"});
+}
+
+TEST_F(KCPConnection, AResetDuringTheHelloEndsItsJobSilently) {
+    sayHello();
+    app->reset();
+    socketJobs::join();
+    app->update();
+    EXPECT_EQ(listener.events + callbacks, QStringList{});
+}
+
+TEST_F(KCPConnection, SendsAtTheNextFlushAlsoAcrossTheWrapOfItsClock) {
+    clock.advance(std::chrono::milliseconds(0u - NetworkInterfaceKCP::iclock()) - 5ms);
+    connect();
+    EXPECT_TRUE(send("hi"));
+    EXPECT_FALSE(send(QByteArray(350'881, 'x')));
+    app->update();
+    EXPECT_EQ(serverReads(MSG_DONTWAIT), "");
+    clock.advance(10ms);
+    app->update();
+    EXPECT_EQ(serverReads(), QByteArray::fromHex("07000000 51 00 8000 05000000 00000000 00000000 02000000 6869"));
+
+    send("bye");
+    connection().flush();
+    EXPECT_TRUE(serverReads().endsWith("bye"));
+}
+
+TEST_F(KCPConnection, ListensPastStrangersAndStrayDatagrams) {
+    connect();
+    sendFrom(stranger, firstSegment("04020800 04020900"));
+    sendFrom(server, "");
+    sendFrom(server, "stray");
+    sendFrom(server, firstSegment("04020100 04020200"));
+    EXPECT_EQ(eventsUpTo("2"), (QStringList{"1", "2"}));
+    EXPECT_TRUE(test::wasLogged("KCP Receive <= 0!"));
+    EXPECT_TRUE(test::wasLogged("KCP Input get 5!"));
+}
+
+TEST_F(KCPConnection, TakesAMessageLargerThanItsBuffer) {
+    connect();
+    Deps::KCP peer(7, [&](Deps::ByteView datagram) { sendFrom(server, datagram); });
+    peer.send(bytesOf(test::largeMessage()));
+    runUntil([&] {
+        clock.advance(10ms);
+        peer.input(bytesOf(serverReads(MSG_DONTWAIT)), NetworkInterfaceKCP::iclock());
+        peer.update(NetworkInterfaceKCP::iclock());
+        return !listener.data.isEmpty();
+    });
+    EXPECT_TRUE(listener.data == test::noise(100'000));
+}
+
+TEST_F(KCPConnection, AHostileMessageEndsIt) {
+    test::expectError("PacketReceiverKCP::process: ");
+    connect();
+    sendFrom(server, firstSegment("04020100 0102 4800"));
+    EXPECT_EQ(eventsUpTo("disconnected"), (QStringList{"1", "disconnected"}));
+    EXPECT_THROW(send("late"), base::Error);
+}
+
+TEST_F(KCPConnection, AHandlerMayDropTheInterfaceThatCallsIt) {
+    connect();
+    listener.afterMessage = [&] { app->reset(); };
+    sendFrom(server, firstSegment("04020100 04020200"));
+    EXPECT_EQ(eventsUpTo("1"), QStringList{"1"});
+}
+
+} // namespace
