@@ -11,7 +11,9 @@ using namespace Veltor;
 const QByteArray key = "a fixed test key";
 
 struct CollectingReader : MessageReaderBase {
-    void process(QByteArrayView datas, quint32 offset, quint32 length) override { plain += datas.sliced(offset, length); }
+    void process(QByteArrayView datas, quint32 offset, quint32 length) override {
+        plain += datas.sliced(offset, length);
+    }
     QByteArray plain;
 };
 

@@ -13,15 +13,15 @@ enum class Step { RawDatagram, Segment, Send, Receive, Wait, kMaxValue = Wait };
 /// A segment that passes the checks at the door, with numbers near those in use.
 Bytes plausibleSegment(FuzzedDataProvider& input) {
     const Bytes payload = input.ConsumeBytes<quint8>(input.ConsumeIntegralInRange<size_t>(0, 8));
-    const SegmentHeader header{
-        .conversation = conversation,
-        .command = input.PickValueInArray({Command::Push, Command::Acknowledge, Command::WindowProbe, Command::WindowAnswer}),
-        .fragment = input.ConsumeIntegral<quint8>(),
-        .window = input.ConsumeIntegral<quint8>(),
-        .timestamp = input.ConsumeIntegral<quint32>(),
-        .sequence = static_cast<quint32>(input.ConsumeIntegral<qint8>()),
-        .unacknowledged = static_cast<quint32>(input.ConsumeIntegral<qint8>()),
-        .length = static_cast<quint32>(payload.size())};
+    const SegmentHeader header{.conversation = conversation,
+                               .command = input.PickValueInArray(
+                                   {Command::Push, Command::Acknowledge, Command::WindowProbe, Command::WindowAnswer}),
+                               .fragment = input.ConsumeIntegral<quint8>(),
+                               .window = input.ConsumeIntegral<quint8>(),
+                               .timestamp = input.ConsumeIntegral<quint32>(),
+                               .sequence = static_cast<quint32>(input.ConsumeIntegral<qint8>()),
+                               .unacknowledged = static_cast<quint32>(input.ConsumeIntegral<qint8>()),
+                               .length = static_cast<quint32>(payload.size())};
     Bytes datagram;
     header.appendTo(datagram);
     datagram.insert(datagram.end(), payload.begin(), payload.end());

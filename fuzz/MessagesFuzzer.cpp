@@ -35,7 +35,8 @@ QByteArray framed(const Message& message, const QByteArray& body) {
 /// Any message that a server may send, rightly framed, so that the fuzzer's effort goes into the handlers.
 QByteArray anyMessage(FuzzedDataProvider& input) {
     const auto& table = Messages::clientMessages;
-    const Message& message = *std::next(table.begin(), input.ConsumeIntegralInRange<size_t>(0, table.size() - 1))->second;
+    const Message& message =
+        *std::next(table.begin(), input.ConsumeIntegralInRange<size_t>(0, table.size() - 1))->second;
     return framed(message, message.msglen < 0 ? someBytes(input) : someBytes(input, message.msglen));
 }
 
@@ -43,7 +44,7 @@ QByteArray anyMessage(FuzzedDataProvider& input) {
 QByteArray playerPush(FuzzedDataProvider& input) {
     MemoryStream head;
     head.writeInt32(playerId);
-    head.writeUint8(0); // the entity itself, not a component
+    head.writeUint8(0);                                            // the entity itself, not a component
     head.writeUint8(input.ConsumeIntegralInRange<quint8>(0, 127)); // an alias
     const quint16 id = input.PickValueInArray({remoteMethodCallId, updatePropertysId});
     return framed(*Messages::clientMessages.at(id), head.getbuffer() + someBytes(input));

@@ -173,15 +173,15 @@ void NetworkInterfaceBase::reset() {
         Dbg::DEBUG_MSG(base::format("NetworkInterfaceBase::reset(), close socket from '{0}'", peer));
     Event::deregisterIn(this);
     closeSocket();
-    _packetReceiver.reset();
-    _packetSender.reset();
     _filter.reset();
 }
 
+/// The receiver and the sender share the socket, so the peer sees no end of the connection while they are kept.
 void NetworkInterfaceBase::closeSocket() {
     connected = false;
-    if (_packetReceiver)
-        _packetReceiver->stop();
+    if (const auto receiver = std::exchange(_packetReceiver, nullptr))
+        receiver->stop();
+    _packetSender.reset();
     if (const auto socket = std::exchange(_socket, nullptr))
         socket->close();
 }

@@ -77,7 +77,8 @@ TEST(BlowfishFilter, ChainsOnThePlainTextAndStartsAfreshInEachPacket) {
     for (int packet = 0; packet < 2; ++packet) {
         MemoryStream stream(QByteArray(24, 0x11));
         filter.encrypt(stream);
-        EXPECT_EQ(stream.getbuffer(), QByteArray::fromHex("1900 00 61F9C3802281B096 245946885754369A 245946885754369A"));
+        EXPECT_EQ(stream.getbuffer(),
+                  QByteArray::fromHex("1900 00 61F9C3802281B096 245946885754369A 245946885754369A"));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Error.h"
 #include "net/app/VeltorApp.h"
 #include "net/events/Event.h"
 #include "net/transport/NetworkInterfaceBase.h"

@@ -34,7 +34,8 @@ protected:
     QByteArray serverReads(int flags = 0) {
         QByteArray datagram(2000, 0);
         socklen_t size = sizeof client;
-        datagram.resize(std::max<qsizetype>(::recvfrom(server, datagram.data(), datagram.size(), flags, &client, &size), 0));
+        datagram.resize(
+            std::max<qsizetype>(::recvfrom(server, datagram.data(), datagram.size(), flags, &client, &size), 0));
         return datagram;
     }
 

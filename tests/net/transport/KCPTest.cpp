@@ -1,5 +1,5 @@
-#include "net/transport/ByteSpan.h"
 #include "net/transport/kcp/KCP.h"
+#include "net/transport/ByteSpan.h"
 #include "support/LogGuard.h"
 
 #include <random>
@@ -13,7 +13,8 @@ using Veltor::bytesOf;
 /// One end of conversation 7, whose peer is the test itself.
 struct End {
     explicit End(int sendWindow = 0, int receiveWindow = 0)
-        : kcp(7, [this](Deps::ByteView datagram) { sent += QByteArrayView(datagram); }, sendWindow, receiveWindow) {}
+        : kcp(
+              7, [this](Deps::ByteView datagram) { sent += QByteArrayView(datagram); }, sendWindow, receiveWindow) {}
 
     bool input(const char* hex, quint32 now = 0) { return kcp.input(bytesOf(QByteArray::fromHex(hex)), now); }
     QByteArray flush(quint32 now) {
@@ -56,8 +57,10 @@ TEST(KCP, EchoesEveryMessageOnceAndInOrderOverALossyLink) {
 
     qint64 now = (qint64{1} << 32) - 5000; // the protocol's clock wraps on the way
     LossyLink up(2), down(3);
-    KCP client(7, [&](Deps::ByteView datagram) { up.carry(datagram, now); }, 128, 128);
-    KCP server(7, [&](Deps::ByteView datagram) { down.carry(datagram, now); }, 128, 128);
+    KCP client(
+        7, [&](Deps::ByteView datagram) { up.carry(datagram, now); }, 128, 128);
+    KCP server(
+        7, [&](Deps::ByteView datagram) { down.carry(datagram, now); }, 128, 128);
     for (const Bytes& message : messages)
         ASSERT_TRUE(client.send(message));
 

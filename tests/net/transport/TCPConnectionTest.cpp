@@ -32,7 +32,9 @@ protected:
 
 /// The numbers of this process's threads and descriptors.
 std::pair<ptrdiff_t, ptrdiff_t> resources() {
-    const auto count = [](const char* folder) { return std::distance(std::filesystem::directory_iterator(folder), {}); };
+    const auto count = [](const char* folder) {
+        return std::distance(std::filesystem::directory_iterator(folder), {});
+    };
     return {count("/proc/self/task"), count("/proc/self/fd")};
 }
 
@@ -53,8 +55,10 @@ TEST_F(TCPConnection, ReportsEveryKindOfFailedConnectOnce) {
     test::expectError("NetworkInterfaceTCP::_asyncConnect(), connect to '");
     test::expectError("NetworkInterfaceBase::_onConnectionState(), connect error!");
     const RawSocket deaf = RawSocket::bound(SOCK_STREAM);
-    const std::pair<QString, int> targets[] = {
-        {"127.0.0.1", deaf.port()}, {"127.0.0.1", 65536 + door.port()}, {"127.0.0.1 x", door.port()}, {"", door.port()}};
+    const std::pair<QString, int> targets[] = {{"127.0.0.1", deaf.port()},
+                                               {"127.0.0.1", 65536 + door.port()},
+                                               {"127.0.0.1 x", door.port()},
+                                               {"", door.port()}};
     for (const auto& [host, port] : targets) {
         app->reset();
         connectTo(host, port);
