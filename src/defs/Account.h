@@ -12,10 +12,19 @@ class Account : public Veltor::AccountBase {
     Q_PROPERTY(std::vector<int> allbing_chuzhan READ allbing_chuzhan)
     Q_PROPERTY(int specialEventsTimes READ specialEventsTimes)
     Q_PROPERTY(std::vector<Veltor::mythzb> playermythzbs READ playermythzbs)
+    SCRIPT_STATIC(skillcore_countof2)
+    SCRIPT_STATIC(MythzbCore_countofs)
+    SCRIPT_STATIC(MythzbCore_countof)
+    SCRIPT_STATIC(zhuangbeiCountOf)
+    SCRIPT_STATIC(nzbProOfAll)
+    SCRIPT_STATIC(nzbProOf)
+    SCRIPT_STATIC(_nzbProOf)
 
 public:
     /// The bits of `isbusyOf`.
     enum Duty { InFormation = 1, Training = 2, Armament = 4, RelayStation = 8, Transport = 16, Expedition = 32 };
+
+    using GearBonus = std::function<int(const Veltor::zb&)>;
 
     /// Three slots for each of the four troop types. An army list holds their generals, then two position words.
     static constexpr int battleSlotCount = 12;
@@ -113,6 +122,26 @@ public:
     int specialEventsTimes() const;
     /// The beast slots that the player's level has opened.
     std::vector<Veltor::mythzb> playermythzbs() const;
+
+    // Combat power (AccountFormulas.cpp). `index` is a column of the skills table, `value` an `Attribute`.
+
+    /// The 37 attributes of an owned general, in the order of the server's detail list; empty for any other.
+    Q_INVOKABLE std::vector<int> prosOf(int jlindex) const;
+    /// The combat power of a general, or of several together. One that is not owned has none.
+    Q_INVOKABLE int zhandouliOf(int jlindex) const;
+    Q_INVOKABLE int zhandouliOf(const std::vector<int>& jlindexs) const;
+
+    Q_INVOKABLE static int skillcore_countof2(const std::vector<int>& skills, int index);
+    /// Each beast gives as many of its properties as there are beasts.
+    Q_INVOKABLE static int MythzbCore_countofs(const Veltor::bd& bdata, const std::vector<Veltor::mythzb>& mythzbs,
+                                               int index);
+    Q_INVOKABLE static int MythzbCore_countof(const Veltor::bd& bdata, const Veltor::mythzb& zb, int index,
+                                              int locklevel);
+    Q_INVOKABLE static int zhuangbeiCountOf(const std::vector<Veltor::zb>& zbs, int pos, const GearBonus& func);
+    /// What a piece of gear gives the general with its base and its affixes; what one item does; what one cell does.
+    Q_INVOKABLE static int nzbProOfAll(const Veltor::zb& zb, const Veltor::bd& bdata, int value, int pos);
+    Q_INVOKABLE static int nzbProOf(const Veltor::bd& bdata, int zbindex, int value, int pos);
+    Q_INVOKABLE static int _nzbProOf(const QString& contents, int value);
 
 #define NO_HOOK(...)
 #define OVERRIDE_HOOK(alias, utype, Wire, name, first, hook, event) void hook(const Veltor::Wire::Value&) override;
