@@ -174,7 +174,6 @@ void VeltorApp::replaceInterface(std::shared_ptr<NetworkInterfaceBase> next) {
     if (_networkInterface)
         _networkInterface->reset();
     _networkInterface = std::move(next);
-    m_heartbeatsSent = m_heartbeatAnswers = 0;
 }
 
 } // namespace Veltor

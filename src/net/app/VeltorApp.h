@@ -56,13 +56,6 @@ public:
     /// Never null. It is replaced at every reset and at every change of server.
     std::shared_ptr<NetworkInterfaceBase> networkInterface() const;
 
-    /// Sends a heartbeat now, due or not. The server answers in order: once `heartbeatAnswers` has caught up with
-    /// `heartbeatsSent`, it has handled all that was sent before, and all that it pushed until then is delivered.
-    void sendHeartbeat();
-    /// Both count from the last change of interface.
-    int heartbeatsSent() const { return m_heartbeatsSent; }
-    int heartbeatAnswers() const { return m_heartbeatAnswers; }
-
     // Connection.
     SCRIPT_FIELD(Veltor::VeltorArgs, _args)
     std::shared_ptr<NetworkInterfaceBase> _networkInterface;
@@ -262,8 +255,6 @@ private:
 
     /// Lets an operation notice that one of its events led to a reset.
     int m_resetCount = 0;
-    int m_heartbeatsSent = 0;
-    int m_heartbeatAnswers = 0;
 };
 
 } // namespace Veltor

@@ -277,20 +277,14 @@ void VeltorApp::sendTick() {
         networkInterface()->close();
         return;
     }
-    sendHeartbeat();
-    _lastTickTime = now;
-}
-
-void VeltorApp::sendHeartbeat() {
     sendMessage(*_networkInterface,
                 currserver == loginServer ? "Loginapp_onClientActiveTick" : "Baseapp_onClientActiveTick");
-    ++m_heartbeatsSent;
+    _lastTickTime = now;
 }
 
 void VeltorApp::Client_onAppActiveTickCB() {
     PATCHABLE();
     _lastTickCBTime = base::clock::steady();
-    ++m_heartbeatAnswers;
 }
 
 // Tables that a server may offer. The client keeps to its built-in ones.

@@ -133,8 +133,6 @@ TEST_F(Heartbeat, GoesEveryThirtyOneSecondsWhileItIsAnswered) {
     app->currserver = "loginapp";
     EXPECT_EQ(sentAfter(30999ms), "");
     EXPECT_EQ(sentAfter(75s), hex("0b00"));
-    EXPECT_EQ(app->heartbeatsSent(), 2);
-    EXPECT_EQ(app->heartbeatAnswers(), 1);
 
     test::expectError("sendTick: Receive appTick timeout!");
     EXPECT_EQ(sentAfter(30999ms), "");
