@@ -4,6 +4,8 @@
 #include "base/Log.h"
 #include "base/Patch.h"
 
+#include <mutex>
+
 namespace Veltor {
 namespace {
 
@@ -38,6 +40,9 @@ void Dbg::ERROR_MSG(const QString& text) {
 
 QString Dbg::getHead() {
     PATCHABLE_STATIC_R(QString);
+    // Local time goes through `tzset`, whose own lock the thread sanitizer cannot see.
+    static std::mutex zoneMutex;
+    const std::scoped_lock lock(zoneMutex);
     const auto now = QDateTime::fromMSecsSinceEpoch(qRound64(base::clock::unixTime() * 1000));
     return now.toString(u"[yyyy-MM-dd HH:mm:ss zzz] ");
 }
