@@ -4,6 +4,7 @@ set(CORVENNA_CORE_HEADERS
     <QByteArray> <QDateTime> <QList> <QMetaMethod> <QObject> <QPointer> <QString> <QVariant>
     <algorithm> <array> <chrono> <functional> <map> <memory> <mutex> <optional> <ranges> <span> <vector>)
 set(CORVENNA_QUICK_HEADERS ${CORVENNA_CORE_HEADERS} <QColor> <QQmlListProperty> <QQuickItem> <coroutine> <qqml.h>)
+set(CORVENNA_SCREEN_HEADERS [["defs/Account.h"]] [["engine/Engine.h"]] [["net/events/Event.h"]])
 
 # Lists the files that match the patterns below the current folder, at any depth.
 function(corvenna_glob result)
@@ -47,7 +48,22 @@ function(corvenna_tests folder)
     endif()
     # Tests are run once and compiled often.
     target_compile_options(${folder}-tests PRIVATE -O0)
+    corvenna_discover_tests(${folder})
+endfunction()
+
+function(corvenna_discover_tests folder)
     gtest_discover_tests(${folder}-tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# corvenna_screen_tests(name folder)
+# A program of the tests in tests/<folder>, which play the real scenes. All of them share one precompiled header.
+function(corvenna_screen_tests name folder)
+    corvenna_glob(files ${folder}/*.h ${folder}/*.cpp)
+    add_executable(${name} ${files} support/main.cpp)
+    target_link_libraries(${name} PRIVATE test_main test_screens)
+    target_precompile_headers(${name} REUSE_FROM test_screens)
+    target_compile_options(${name} PRIVATE -O0)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF POSITION_INDEPENDENT_CODE OFF)
 endfunction()
 
 # corvenna_qml_module(name uri IMPORTS ... [FOLDERS ...] [RESOURCES ...])

@@ -5,8 +5,6 @@
 #include "base/Text.h"
 #include "engine/Component.h"
 
-#include <QGuiApplication>
-
 namespace engine {
 namespace {
 
@@ -72,8 +70,6 @@ void Stage::keep(SceneObject& object) {
 }
 
 void Stage::run() {
-    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-            [this](Qt::ApplicationState state) { setFocused(state == Qt::ApplicationActive); });
     // The timer counts whole milliseconds: two ticks of 17 and one of 16 make 60 a second.
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this, tick = 0]() mutable {

@@ -1,0 +1,31 @@
+#include "shell/SceneNotices.h"
+
+#include "shell/Screen.h"
+#include "shell/main/HallShow.h"
+#include "shell/main/MainUIData.h"
+#include "shell/rw/MSGManage.h"
+#include "shell/rw/TextControl.h"
+
+namespace shell {
+
+void SceneNotices::addBattleText(const QString& text) {
+    if (const auto hub = HX::hub())
+        hub->textControl->addContent(text);
+}
+
+void SceneNotices::broadcast(const QString& text) {
+    if (const auto line = engine::find<HX::HallShow>())
+        line->addContent(text);
+}
+
+void SceneNotices::showToast(const QString& text) {
+    if (HX::hub())
+        HX::toast(text);
+}
+
+void SceneNotices::showSecondToast(const QString& text) {
+    if (HX::hub())
+        engine::find<RW::MSGManage>()->show2(text);
+}
+
+} // namespace shell

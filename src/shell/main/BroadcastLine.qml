@@ -1,0 +1,25 @@
+import Corvenna
+
+// Room for one notice; further ones reach down over the panel for as long as they last.
+SceneObject {
+    component Notice: TapArea {
+        implicitHeight: 32
+
+        Well { anchors.fill: parent; border.color: Theme.bronze }
+        Icon { x: Theme.gap; y: 4; size: 24; sprite: "menu/announcement" }
+        Label { x: 40; width: parent.width - 48; height: parent.height; fontSize: Theme.noteSize; color: Theme.gold }
+    }
+
+    name: "broadcast"
+
+    HallShow { content_objects: [first, second, third]; scrollbar: scrollbar; scene_LayoutGroupRect: lines }
+    VerticalLayout {
+        id: lines
+        width: parent.width
+
+        Notice { id: first }
+        Notice { id: second }
+        Notice { id: third }
+    }
+    SideScrollbar { id: scrollbar; active: false }
+}

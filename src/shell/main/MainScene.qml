@@ -1,0 +1,79 @@
+import Corvenna
+
+// The main scene: the header, the current panel and the menu, under the popups and toasts. Order matters: a lookup by
+// type finds the first, components start in this order, and later popups lie over earlier ones.
+SceneObject {
+    name: "Canvas"
+
+    UIControle { emptyitem: emptyItem }
+    Picture { anchors.fill: parent; sprite: "decor/ground" }
+    SceneObject { name: "emptyitem"; UIItem { id: emptyItem } }
+
+    LogBox { id: log; width: 640; height: 136 }
+
+    SceneObject {
+        name: "panels"
+        y: 168
+        width: 640
+        height: 704
+
+        // The shell.
+        MailPanel {}
+
+        // Generals and campaigns.
+
+        // Armies.
+
+        // Items.
+
+        // The city.
+
+        // Convoys, lottery and treasure hunt.
+
+        // Rewards and shops.
+    }
+
+    BroadcastLine { y: 136; width: 640; height: 32 }
+
+    SceneObject {
+        name: "overlay"
+        anchors.fill: parent
+
+        // Popups of the generals.
+
+        // Popups of the armies.
+
+        // Popups of the items.
+
+        // Popups of the city.
+
+        // Popups of the rewards.
+
+        // Popups of the shell.
+
+        // The shared dialogs.
+        QuantityPicker { id: quantityPicker }
+        ThreeWayDialog { id: threeWayDialog }
+        OkCancelDialog { id: okCancelDialog }
+        MessageDialog { id: messageDialog }
+    }
+
+    ToastLayer {}
+
+    MainUIData {
+        textControl: log.log
+        comfirm_MSG: messageDialog.box
+        comfirm_cancle_MSG: okCancelDialog.box
+        confirm_Msg_3: threeWayDialog.box
+        numSelect: quantityPicker.picker
+
+        // Generals.
+        logo_bingzhong_sprites: ["troop/cavalry", "troop/shield", "troop/spear", "troop/bow"]
+
+        // Armies.
+
+        // Items.
+
+        // The header.
+    }
+}

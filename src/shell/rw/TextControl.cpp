@@ -1,0 +1,62 @@
+#include "shell/rw/TextControl.h"
+
+#include "base/Log.h"
+
+namespace RW {
+
+engine::Text* TextControl::currentText() const {
+    PATCHABLE_R(engine::Text*);
+    return _currentText.get();
+}
+
+void TextControl::addContent(const QString& value) {
+    PATCHABLE(value);
+    if (content_texts.empty())
+        return;
+    const auto isShown = [](const auto& line) { return line->isActive(); };
+    if (std::ranges::all_of(content_texts, isShown))
+        clear();
+    place(value, **std::ranges::find_if_not(content_texts, isShown));
+
+    const qreal room = object().height(); // 0 before the first layout, when nothing can be said about the fit
+    if (room > 0 && LayoutGroupRect->preferredHeight() > room && std::ranges::count_if(content_texts, isShown) > 1) {
+        for (const auto& line : content_texts)
+            line->hide();
+        place(value, *content_texts.front());
+    }
+}
+
+void TextControl::clear() {
+    PATCHABLE();
+    for (const auto& line : content_texts) {
+        line->hide();
+        line->setText({});
+    }
+}
+
+void TextControl::init() {
+    PATCHABLE();
+    clear();
+    addContent("网络数据读取中，请稍等...");
+}
+
+void TextControl::start() {
+    PATCHABLE();
+    if (content_texts.empty())
+        content_texts = LayoutGroupRect->allInChildren<engine::Text>();
+    scrollbar->onValueChanged.add(this, [this] { scrollbar->setValue(0); });
+    init();
+}
+
+void TextControl::place(const QString& value, engine::Text& line) {
+    line.setText(value);
+    _currentText = &line;
+    if (isPrint)
+        base::log::info(value);
+    line.show();
+    LayoutGroupRect->rebuild();
+}
+
+} // namespace RW
+
+#include "moc_TextControl.cpp"

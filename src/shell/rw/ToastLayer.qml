@@ -1,0 +1,15 @@
+import Corvenna
+
+// The topmost layer of a scene.
+SceneObject {
+    name: "toasts"
+    anchors.fill: parent
+
+    MSGManage {
+        parentTra: middle
+        preMSG: Toast {}
+        preMSG2: Toast { color: Theme.cinnabar }
+        preMSG3: Toast { fontSize: Theme.noteSize; padding: 4 }
+    }
+    SceneObject { id: middle; anchors.centerIn: parent }
+}

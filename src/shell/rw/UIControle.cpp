@@ -1,0 +1,73 @@
+#include "shell/rw/UIControle.h"
+
+#include "base/Log.h"
+
+#include <QRegularExpression>
+
+namespace RW {
+namespace {
+
+const QRegularExpression& trailingChinese() {
+    static const QRegularExpression pattern(QStringLiteral("[\u4e00-\u9fa5]+$"));
+    return pattern;
+}
+
+} // namespace
+
+void UIControle::awake() {
+    PATCHABLE();
+    uiItems = object().allInChildren<UIItem>();
+    std::erase(uiItems, emptyitem);
+}
+
+UIItem* UIControle::currentUI() const {
+    PATCHABLE_R(UIItem*);
+    const auto found =
+        std::ranges::find_if(uiItems, [&](const auto& panel) { return panel && panel->object().name() == currentUIName; });
+    return (found == uiItems.end() ? emptyitem : *found).get();
+}
+
+void UIControle::setCurrentUI(UIItem* panel) {
+    PATCHABLE(panel);
+    currentUIName = base::Ref(panel)->object().name();
+    panel->setCurrentUI();
+}
+
+bool UIControle::ishome() const {
+    PATCHABLE_R(bool);
+    const UIItem* panel = currentUI();
+    return !panel || !panel->object().name().contains(u"eventPlane");
+}
+
+QString UIControle::local() const {
+    PATCHABLE_R(QString);
+    return trailingChinese().match(local_txt->text()).captured();
+}
+
+void UIControle::setLocal(const QString& place) {
+    PATCHABLE(place);
+    if (const QString before = local(); !before.isEmpty())
+        local_txt->setText(local_txt->text().left(trailingChinese().match(local_txt->text()).capturedStart()) + place);
+}
+
+void UIControle::setCurrentUIByName(const QString& uiname) {
+    PATCHABLE(uiname);
+    const QString name = uiname; // the caller may have passed `currentUIName` itself
+    for (const auto& panel : uiItems) {
+        if (panel && panel->object().name() == name)
+            setCurrentUI(panel.get());
+        else if (panel)
+            panel->resumePosition();
+    }
+    base::log::info(name);
+    Q_EMIT switched(name);
+    onSwitchUI.invoke();
+}
+
+void UIControle::init() {
+    PATCHABLE();
+}
+
+} // namespace RW
+
+#include "moc_UIControle.cpp"

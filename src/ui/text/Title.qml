@@ -1,0 +1,7 @@
+import Corvenna.Ui
+
+TextWidget {
+    color: Theme.gold
+    fontSize: Theme.titleSize
+    bold: true
+}

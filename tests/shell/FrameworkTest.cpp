@@ -1,0 +1,103 @@
+#include "shell/mail/MailManage.h"
+#include "shell/main/HallShow.h"
+#include "shell/main/MainUIData.h"
+#include "shell/rw/MSGManage.h"
+#include "shell/rw/SetTimeOut.h"
+#include "shell/rw/TextControl.h"
+#include "shell/rw/UIControle.h"
+#include "support/screens/ScreenTest.h"
+
+namespace test {
+namespace {
+
+using Framework = ScreenTest;
+using RW::SetTimeOut;
+
+TEST_F(Framework, ASwitchToNoPanelSlidesAllOutAndKeepsTheName) {
+    const auto navigation = engine::find<RW::UIControle>();
+    const auto mail = engine::findObject("MailManage");
+    int switches = 0;
+    navigation->onSwitchUI.add([&] { ++switches; });
+    open("MailManage");
+    open("MailManage");
+    EXPECT_TRUE(mail->isVisible());
+
+    open("");
+    EXPECT_EQ(switches, 3);
+    EXPECT_FALSE(mail->isVisible());
+    EXPECT_TRUE(mail->isActiveInHierarchy());
+    EXPECT_EQ(&navigation->currentUI()->object(), mail.get());
+    EXPECT_EQ(navigation->getUIData<HX::MailManage>(), engine::find<HX::MailManage>());
+
+    navigation->currentUIName = "nowhere";
+    EXPECT_EQ(navigation->currentUI(), navigation->emptyitem.get());
+}
+
+TEST_F(Framework, TimersCallAtTheirTimes) {
+    QStringList calls;
+    int rounds = 2;
+    HX::hub()->startTask(SetTimeOut::CallWithDelayTimes(
+        1, 2, [&](int left) { calls << base::toText(left); }, [&] { calls << "counted"; }));
+    EXPECT_THAT(calls, ElementsAre("2"));
+    frames(120);
+    EXPECT_THAT(calls, ElementsAre("2", "1"));
+    frames(1);
+    EXPECT_THAT(std::exchange(calls, {}), ElementsAre("2", "1", "counted"));
+
+    HX::hub()->startTask(SetTimeOut::CallWithDelayIf(
+        1, [&] { return rounds-- > 0; }, [&] { calls << "step"; }, [&] { calls << "over"; }));
+    const engine::Task ever = HX::hub()->startTask(SetTimeOut::CallWithDelayEver(1.5, [&] { calls << "ever"; }));
+    wait(2.5);
+    ever.stop();
+    wait(2);
+    EXPECT_THAT(calls, ElementsAre("ever", "step", "ever", "step", "over"));
+}
+
+TEST_F(Framework, ToastsVanishAndNoticesStack) {
+    edit([](standin::Player& player) { player.show("购买成功"); });
+    wait(1.9);
+    EXPECT_THAT(toasts(), ElementsAre("购买成功"));
+    wait(0.2);
+    EXPECT_THAT(toasts(), IsEmpty());
+
+    const auto manager = engine::find<RW::MSGManage>();
+    const auto heightOf = [](engine::Text* text) { return text->mapToScene({}).y(); };
+    const qreal first = heightOf(manager->hall_show("一"));
+    EXPECT_EQ(heightOf(manager->hall_show("二")), first + 35);
+    wait(1.1);
+    EXPECT_EQ(heightOf(manager->hall_show("三")), first);
+}
+
+TEST_F(Framework, TheLogStartsAgainWhenItIsFull) {
+    const auto log = HX::hub()->textControl;
+    log->clear();
+    log->addContent("一");
+    log->addContent("二");
+    EXPECT_THAT(textsOf(log->object()), ElementsAre("一", "二"));
+
+    const QString tooTall = QString("行\n").repeated(60);
+    log->addContent(tooTall);
+    EXPECT_THAT(textsOf(log->object()), ElementsAre(tooTall));
+    log->addContent("三");
+    EXPECT_THAT(textsOf(log->object()), ElementsAre("三"));
+}
+
+TEST_F(Framework, EachBroadcastStaysFiveSecondsOrUntilTapped) {
+    const auto line = engine::find<HX::HallShow>();
+    const auto broadcast = [&](const char* text) { edit([=](standin::Player& player) { player.hall_show(text); }); };
+    for (const char* text : {"一", "二", "三"})
+        broadcast(text);
+    tap(line->content_objects.at(1)->get<engine::Button>());
+    EXPECT_THAT(textsOf(line->object()), ElementsAre("一", "三"));
+
+    wait(4);
+    broadcast("四");
+    broadcast("五");
+    wait(4);
+    EXPECT_THAT(textsOf(line->object()), ElementsAre("五"));
+    wait(1.1);
+    EXPECT_THAT(textsOf(line->object()), IsEmpty());
+}
+
+} // namespace
+} // namespace test
