@@ -105,6 +105,8 @@ std::optional<QVariant> converted(QVariant value, QMetaType type) {
         return listFrom(value.value<QVariantList>(), type);
     if (type == QMetaType::fromType<bool>() && !value.isValid())
         return false;
+    if (!value.isValid() && QMetaType::canConvert(QMetaType::fromType<Callable>(), type))
+        return QVariant(type);
     if (value.typeId() == QMetaType::Double && !fitsNumber(value.toDouble(), type))
         return std::nullopt;
     return value.convert(type) ? std::optional(value) : std::nullopt;

@@ -108,6 +108,14 @@ void unwrap(const Callable& callable, std::function<Result(Args...)>& function) 
     };
 }
 
+/// Naming this lets a script pass its own function wherever a method called by name takes a `Function`.
+template <class Function>
+inline const bool takesCallables = QMetaType::registerConverter<Callable, Function>([](const Callable& callable) {
+    Function function;
+    unwrap(callable, function);
+    return function;
+});
+
 } // namespace detail
 
 /// Objects are passed by reference, lists as QVariantList, enumerators as numbers, an absent value as invalid.
@@ -131,6 +139,7 @@ QVariant toVariant(const T& value) {
     } else if constexpr (isA<T, std::optional>) {
         return value ? toVariant(*value) : QVariant();
     } else if constexpr (isA<T, std::function>) {
+        static_cast<void>(takesCallables<T>);
         return value ? QVariant::fromValue(wrap(value)) : QVariant();
     } else if constexpr (List<T>) {
         QVariantList list;

@@ -6,8 +6,7 @@
 #include "shell/rw/MSGManage.h"
 #include "shell/rw/UIControle.h"
 #include "shell/rw/UIItem.h"
-
-#include <QRegularExpression>
+#include "shell/rw/Util.h"
 
 namespace HX {
 
@@ -57,8 +56,7 @@ void whenPanelOpens(engine::Component* screen, std::function<void()> refresh) {
 }
 
 int numberInName(const engine::Component& component) {
-    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
-    return base::parseInt(digits.match(component.object().name()).captured());
+    return RW::Util::numberIn(component.object().name());
 }
 
 } // namespace HX

@@ -16,13 +16,15 @@ class Chest : public QObject {
     Q_OBJECT
 
 public:
+    using Filter = std::function<bool(const Stack&)>;
+
     void open(int keys) {
         PATCHABLE(keys);
         opened += keys;
     }
-    std::vector<Stack> contents(const std::function<bool(const Stack&)>& filter) const {
+    Q_INVOKABLE std::vector<sample::Stack> contents(const Filter& filter) const {
         PATCHABLE_R(std::vector<Stack>, filter);
-        return {};
+        return std::vector<Stack>(!filter || filter({}) ? 1 : 0);
     }
     Q_INVOKABLE static int price(int grade) {
         PATCHABLE_STATIC_R(int, grade);
@@ -94,6 +96,11 @@ TEST(Reflection, CallsMethodsByNameAndChecksTheArguments) {
     const QMetaMethod count = base::findMethods(type, "count").at(0);
     EXPECT_EQ(base::invoke(&chest, count, {QVariant(QVariantList{QVariantMap{{"num", 5}}})}), 6);
     EXPECT_THROW(base::invoke(&chest, count, {QVariant(QVariantList{QVariantMap{{"size", 5}}})}), base::Error);
+
+    const QMetaMethod contents = base::findMethods(type, "contents").at(0);
+    const base::Callable refuse{[](const QVariantList&) { return false; }};
+    EXPECT_EQ(base::invoke(&chest, contents, {QVariant::fromValue(refuse)}).value<QVariantList>().size(), 0);
+    EXPECT_EQ(base::invoke(&chest, contents, {QVariant()}).value<QVariantList>().size(), 1);
 }
 
 } // namespace

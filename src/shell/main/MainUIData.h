@@ -19,6 +19,8 @@ class MainUIData : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
 
+    SCRIPT_STATIC(startTime)
+
     // The shared log and dialogs.
     SCENE_REF(RW::TextControl, textControl)
     SCENE_REF(HX::Comfirm_MSG, comfirm_MSG)

@@ -1,18 +1,9 @@
 #include "shell/rw/UIControle.h"
 
 #include "base/Log.h"
-
-#include <QRegularExpression>
+#include "shell/rw/Util.h"
 
 namespace RW {
-namespace {
-
-const QRegularExpression& trailingChinese() {
-    static const QRegularExpression pattern(QStringLiteral("[\u4e00-\u9fa5]+$"));
-    return pattern;
-}
-
-} // namespace
 
 void UIControle::awake() {
     PATCHABLE();
@@ -41,13 +32,12 @@ bool UIControle::ishome() const {
 
 QString UIControle::local() const {
     PATCHABLE_R(QString);
-    return trailingChinese().match(local_txt->text()).captured();
+    return Util::get(local_txt->text(), Util::hanzi + u'$', 0);
 }
 
 void UIControle::setLocal(const QString& place) {
     PATCHABLE(place);
-    if (const QString before = local(); !before.isEmpty())
-        local_txt->setText(local_txt->text().left(trailingChinese().match(local_txt->text()).capturedStart()) + place);
+    local_txt->setText(Util::set(local_txt->text(), Util::hanzi + u'$', 0, place));
 }
 
 void UIControle::setCurrentUIByName(const QString& uiname) {

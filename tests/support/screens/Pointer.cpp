@@ -2,7 +2,8 @@
 
 #include "engine/widgets/Markup.h"
 
-#include <QTest>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
 
 namespace test {
 namespace {

@@ -6,7 +6,7 @@
 #include "support/Network.h"
 
 #include <QDeadlineTimer>
-#include <QTest>
+#include <QtGui/qtestsupport_gui.h>
 
 namespace test {
 namespace {
