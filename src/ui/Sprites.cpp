@@ -42,7 +42,8 @@ void drawLettering(QPainter& painter, const QString& text, const QRectF& room, c
     const QRectF bounds = letters.boundingRect();
     if (bounds.isEmpty())
         return;
-    const qreal scale = std::min(room.width() / bounds.width(), room.height() / std::max(bounds.height(), canvas * 0.85));
+    const qreal scale =
+        std::min(room.width() / bounds.width(), room.height() / std::max(bounds.height(), canvas * 0.85));
     letters = QTransform()
                   .translate(room.center().x(), room.center().y())
                   .scale(scale, scale)

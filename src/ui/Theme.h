@@ -8,7 +8,9 @@
     Q_PROPERTY(Type name READ read_##name CONSTANT)                                                                    \
 public:                                                                                                                \
     static inline const Type name{value};                                                                              \
-    static Type read_##name() { return name; }
+    static Type read_##name() {                                                                                        \
+        return name;                                                                                                   \
+    }
 
 namespace ui {
 

@@ -13,7 +13,8 @@ TEST_F(Tour, Dialogs) {
         player.show("购买成功");
     });
     wait(0.5);
-    HX::hub()->numSelect->numOf({}, nullptr, 10, [](HX::NumSelect* p, int n) { p->title_txt->setText(base::format("打开{0}个宝箱", n)); });
+    HX::hub()->numSelect->numOf(
+        {}, nullptr, 10, [](HX::NumSelect* p, int n) { p->title_txt->setText(base::format("打开{0}个宝箱", n)); });
     tap("增加");
     picture("quantity");
     tap("关闭");

@@ -7,7 +7,9 @@
     Q_PROPERTY(QString name READ read_##name CONSTANT)                                                                 \
 public:                                                                                                                \
     static constexpr char name[] = tag;                                                                                \
-    static QString read_##name() { return QStringLiteral(tag); }
+    static QString read_##name() {                                                                                     \
+        return QStringLiteral(tag);                                                                                    \
+    }
 
 namespace RW {
 

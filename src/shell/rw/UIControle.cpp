@@ -13,8 +13,8 @@ void UIControle::awake() {
 
 UIItem* UIControle::currentUI() const {
     PATCHABLE_R(UIItem*);
-    const auto found =
-        std::ranges::find_if(uiItems, [&](const auto& panel) { return panel && panel->object().name() == currentUIName; });
+    const auto found = std::ranges::find_if(
+        uiItems, [&](const auto& panel) { return panel && panel->object().name() == currentUIName; });
     return (found == uiItems.end() ? emptyitem : *found).get();
 }
 
