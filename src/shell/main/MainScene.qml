@@ -24,7 +24,10 @@ SceneObject {
 
         // Armies.
 
-        // Items.
+        // Items. The bag comes first, so that a lookup by type counts consumables.
+        BagPanel { name: "BagPlane_other"; title: "背包"; hint: "点击道具，查看详情或使用" }
+        BagPanel { name: "BagPlane_zb"; title: "仓库"; hint: "点击装备或神兽，查看详情" }
+        BagPanel { name: "BagPlane_select"; title: "选择装备"; hint: "此处只列出符合条件的装备与神兽" }
 
         // The city.
 
@@ -44,6 +47,7 @@ SceneObject {
         // Popups of the armies.
 
         // Popups of the items.
+        ItemDetailPopup { id: itemDetail }
 
         // Popups of the city.
 
@@ -73,6 +77,8 @@ SceneObject {
         // Armies.
 
         // Items.
+        detailBagitemManage: itemDetail.detail
+        btn_sprites: ["word:升6星·切换", "word:升7星·切换"]
 
         // The header.
     }

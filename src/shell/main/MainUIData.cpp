@@ -1,6 +1,7 @@
 #include "shell/main/MainUIData.h"
 
 #include "base/Clock.h"
+#include "items/detail/DetailBagitemManage.h"
 #include "shell/Screen.h"
 #include "shell/dialogs/Comfirm_MSG.h"
 #include "shell/dialogs/Comfirm_cacle_MSG.h"

@@ -11,6 +11,7 @@ namespace HX {
 
 class Comfirm_MSG;
 class Comfirm_cacle_MSG;
+class DetailBagitemManage;
 class NumSelect;
 
 /// The hub of the main scene: it shows the lord's header, keeps the server's time and the connection, turns the
@@ -35,6 +36,9 @@ class MainUIData : public engine::Component {
     // Armies.
 
     // Items.
+    SCENE_REF(HX::DetailBagitemManage, detailBagitemManage)
+    /// The two modes of the star soul on the quantity picker's extra button. Their names contain "升6" and "升7".
+    SCENE_VALUE(QStringList, btn_sprites)
 
     // The header.
 

@@ -1,5 +1,6 @@
 #include "shell/rw/MSGManage.h"
 
+#include "items/icons/BagItem.h"
 #include "shell/rw/SetTimeOut.h"
 
 namespace RW {
@@ -20,6 +21,11 @@ engine::Text* MSGManage::show(const QString& content) {
 engine::Text* MSGManage::show2(const QString& content) {
     PATCHABLE_R(engine::Text*, content);
     return showText(*preMSG2, content);
+}
+
+void MSGManage::showBagitem(const Veltor::bagitem& stack) {
+    PATCHABLE(stack);
+    raiseToast(*this, *bagItem_pre, *parentTra, riseSeconds).inChildren<HX::BagItem>()->init(stack);
 }
 
 engine::Text* MSGManage::hall_show(const QString& content) {

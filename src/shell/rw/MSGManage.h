@@ -1,5 +1,6 @@
 #pragma once
 
+#include "defs/Records.h"
 #include "engine/Engine.h"
 
 namespace RW {
@@ -11,6 +12,7 @@ class MSGManage : public engine::Component {
     SCENE_REF(QQmlComponent, preMSG)
     SCENE_REF(QQmlComponent, preMSG2)
     SCENE_REF(QQmlComponent, preMSG3)
+    SCENE_REF(QQmlComponent, bagItem_pre)
     SCENE_REF(engine::SceneObject, parentTra)
     /// Where the next stacked notice goes, in units above the middle of the screen, and the step between two.
     SCENE_VALUE(float, hall_show_Y, 422)
@@ -19,6 +21,8 @@ class MSGManage : public engine::Component {
 public Q_SLOTS:
     engine::Text* show(const QString& content);
     engine::Text* show2(const QString& content);
+    /// The icon of an item, which vanishes as its rise ends.
+    void showBagitem(const Veltor::bagitem& stack);
     /// A notice that stays for a second, below those still alive.
     engine::Text* hall_show(const QString& content);
     void destroyObject(engine::SceneObject* target);

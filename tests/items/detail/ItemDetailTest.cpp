@@ -1,0 +1,218 @@
+#include "items/ItemsTest.h"
+#include "items/detail/DetailBagitemManage.h"
+#include "shell/dialogs/NumSelect.h"
+#include "shell/main/MainUIData.h"
+
+namespace test {
+namespace {
+
+class ItemDetail : public ItemsTest {
+protected:
+    static base::Ref<HX::DetailBagitemManage> detail() { return HX::hub()->detailBagitemManage; }
+    static base::Ref<HX::NumSelect> quantity() { return HX::hub()->numSelect; }
+    static QString title() { return quantity()->title_txt->text(); }
+
+    /// Opens the detail of the first of these stacks, which are all that the bag or the warehouse holds.
+    void inspect(const Stacks& stacks) {
+        if (ItemId::isGeneralGear(stacks.front().index))
+            openWarehouseWith(stacks);
+        else
+            openBagWith(stacks);
+        tap(gridCell(1)->logo_img);
+    }
+    void act(const QString& action) { tap(action, &detail()->object()); }
+    void choose(int number) {
+        quantity()->setSelectNum(number);
+        tap("确定");
+    }
+
+    static QString actions() {
+        QStringList captions;
+        for (const auto& each : detail()->object().allInChildren<engine::Button>()) {
+            if (each->isVisible() && !textsOf(*each).isEmpty())
+                captions.append(each->text());
+        }
+        return captions.join(u' ');
+    }
+};
+
+TEST_F(ItemDetail, EachFamilyOffersItsOwnActions) {
+    open(BagManage::bagPanel);
+    const std::vector<std::pair<std::vector<int>, QString>> offers{
+        {{0, 1, 122, 126, 130, 178, 269, 379, 444, 445, 494}, ""},
+        {{123, 125}, "召唤"},
+        {{131, 132, 253, 262, 268, 310, 314}, "使用"},
+        {{133}, "普通洗练 高级洗练"},
+        {{134, 153, 179, 198, 240, 252}, "分解 装备"},
+        {{315, 378, 380, 443, 446, 493}, "装备"},
+        {{154, 172}, "精炼 合成"},
+        {{158, 173}, "合成"},
+        {{174, 177}, "精炼"},
+    };
+    for (const auto& [items, captions] : offers) {
+        for (const int item : items) {
+            detail()->show(stack(item, 1));
+            EXPECT_EQ(actions(), captions) << item;
+        }
+    }
+    for (const Excel::ItemRow& item : Excel::Items::rows()) {
+        detail()->show(stack(item.number(), 1));
+        EXPECT_TRUE(detail()->name_txt->text().startsWith(item.name())) << item.number();
+    }
+    detail()->show({});
+    EXPECT_THAT(textsOf(detail()->object()), ElementsAre("物品详情"));
+}
+
+TEST_F(ItemDetail, GearTellsItsRequirementAndBonuses) {
+    inspect({stack(134, 1)});
+    EXPECT_EQ(detail()->require_txt->text(), "星级条件：三星武将");
+    EXPECT_EQ(detail()->desc_txt->text(), "基础：武力+2,统率+2");
+
+    detail()->show(stack(240, 1, 199, 270));
+    EXPECT_EQ(detail()->name_txt->text(), "双龙青龙弓");
+    EXPECT_EQ(detail()->desc_txt->text(),
+              "基础：克枪%+6,攻击%+5\n六星：破甲%+11,克盾%+28,防御%+11\n七星：防御%+12,兵力%+14,攻击%+13");
+
+    detail()->show(stack(318, 1));
+    EXPECT_EQ(detail()->require_txt->text(), "星级条件：五星");
+    const QStringList lines = detail()->desc_txt->text().split(u'\n');
+    EXPECT_THAT(lines.mid(0, 3), ElementsAre("兀突骨的专属装备", "基础：速度+58", "六星：兵力%+120,防御%+35"));
+    EXPECT_EQ(lines.size(), 5) << "and a line for each of the mount's two skills";
+}
+
+TEST_F(ItemDetail, AChosenQuantityGoesOutInOneRequest) {
+    struct Case {
+        Stacks owned;
+        QString action;
+        int most;
+        QString firstTitle;
+        int chosen;
+        std::string request;
+    };
+    const std::vector<Case> cases{
+        {{stack(123, 40), stack(123, 25)},
+         "召唤",
+         2,
+         "召唤三武将 X 2，需要三星碎片 X 60",
+         2,
+         "zhuanhua_bag(123, 0, 0, 2)"},
+        {{stack(125, 600)}, "召唤", 10, "召唤五武将 X 10，需要五星碎片 X 500", 1, "zhuanhua_bag(125, 0, 0, 1)"},
+        {{stack(134, 4)}, "分解", 4, "分解 青铜剑 X 4，将获得 绿品素材 X 4", 3, "fenjie_zb(134, 0, 0, 3)"},
+        {{stack(154, 7)}, "合成", 3, "合成 将.宝物 X 3，需要绿品宝物卡 X 6", 3, "zhuanhua_zb(154, 0, 0, 3)"},
+        {{stack(164, 5), stack(174, 6)},
+         "合成",
+         3,
+         "合成 将.武器 X 3，需要绿品武器图纸X3、绿品素材X6",
+         2,
+         "zhuanhua_zb(164, 0, 0, 2)"},
+        {{stack(164, 40), stack(174, 99)},
+         "合成",
+         10,
+         "合成 将.武器 X 10，需要绿品武器图纸X10、绿品素材X20",
+         10,
+         "zhuanhua_zb(164, 0, 0, 10)"},
+        {{stack(154, 45), stack(154, 45)},
+         "精炼",
+         2,
+         "精炼 绿品宝物卡 X 40，将获得 蓝品宝物卡 X 2",
+         1,
+         "jinglian_bag(154, 0, 0, 20)"},
+        {{stack(253, 3)}, "使用", 3, "打开 资源宝箱.初 X 0", 3, "use_bag(0, 0, 253, 0, 0, 3, 3)"},
+        {{stack(265, 25)}, "使用", 10, "打开 幸运宝箱.初 X 0", 7, "use_bag(0, 0, 265, 0, 0, 25, 7)"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.request);
+        inspect(each.owned);
+        act(each.action);
+        EXPECT_EQ(quantity()->maxNum, each.most);
+        EXPECT_EQ(title(), each.firstTitle);
+        // What is pushed while the picker is open must not change what it acts on.
+        edit([](standin::Player& player) { player.bagitems = player.zbitems = {stack(ItemId::Supplies, 1)}; });
+        choose(each.chosen);
+        quantity()->enter_btn->click();
+        EXPECT_THAT(requests(), ElementsAre(each.request));
+        EXPECT_FALSE(detail()->object().isActive());
+    }
+}
+
+TEST_F(ItemDetail, SingleUsesGoOutAtOnce) {
+    const std::vector<std::tuple<Veltor::bagitem, QString, std::string>> cases{
+        {stack(312, 4), "使用", "use_bag(0, 0, 312, 0, 0, 4, 1)"},
+        {stack(158, 1), "合成", "zhuanhua_zb(158, 0, 0, 1)"},
+    };
+    for (const auto& [owned, action, request] : cases) {
+        inspect({owned});
+        act(action);
+        EXPECT_THAT(requests(), ElementsAre(request));
+        EXPECT_FALSE(detail()->object().isActive());
+    }
+}
+
+TEST_F(ItemDetail, TheHighRollTakesTenMendingStones) {
+    inspect({stack(133, 9)});
+    act("高级洗练");
+    EXPECT_THAT(requests(), IsEmpty());
+    act("普通洗练");
+    EXPECT_THAT(requests(), ElementsAre("use_bag(0, 0, 133, 0, 0, 9, 1)"));
+
+    if (button("关闭"))
+        tap("关闭");
+    inspect({stack(133, 10)});
+    act("高级洗练");
+    EXPECT_THAT(requests(), ElementsAre("use_bag(0, 0, 133, 0, 0, 10, 10)"));
+}
+
+TEST_F(ItemDetail, TimedSendsKeepToTheirStack) {
+    inspect({stack(262, 8), stack(311, 15)});
+    act("使用");
+    EXPECT_EQ(quantity()->maxNum, 5);
+    choose(3);
+    EXPECT_THAT(requests(), ElementsAre("use_bag(0, 0, 262, 0, 0, 8, 1)"));
+
+    tap(gridCell(2)->logo_img);
+    act("使用");
+    EXPECT_EQ(quantity()->maxNum, 10);
+    wait(1);
+    EXPECT_THAT(requests(), ElementsAre("use_bag(0, 0, 262, 0, 0, 7, 1)"));
+    wait(2.2);
+    EXPECT_THAT(requests(), ElementsAre("use_bag(0, 0, 262, 0, 0, 6, 1)"));
+}
+
+TEST_F(ItemDetail, ComposedGearFallsIntoLuckyPointsUntilTheyAreFull) {
+    edit([](standin::Player& player) { player.onlinePoint = 99999; });
+    inspect({stack(240, 2, 199, 270)});
+    act("分解");
+    EXPECT_TRUE(shows("分解装备，将获得幸运点500"));
+    tap("确定");
+    EXPECT_THAT(requests(), ElementsAre("fenjie_zb(240, 199, 270, 1)"));
+
+    edit([](standin::Player& player) { player.onlinePoint = 100000; });
+    tap(gridCell(1)->logo_img);
+    act("分解");
+    tap("确定");
+    EXPECT_THAT(toasts(), Contains("幸运点已满"));
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(ItemDetail, ExclusiveGearGoesOnItsOwnerAfterAWarning) {
+    constexpr int owner = 228;
+    inspect({stack(315, 2)});
+    act("装备");
+    EXPECT_TRUE(shows("5星兀突骨专属装备九天龙魂贯\n一旦装备，入骨生根，无法卸下，确定装备？"));
+    tap("确定");
+    EXPECT_THAT(requests(), ElementsAre("setUpZB(315, 0, 0, 228)"));
+
+    edit([](standin::Player& player) { player.general(owner).maxStar = 4; });
+    tap(gridCell(1)->logo_img);
+    act("装备");
+    edit([](standin::Player& player) {
+        std::erase_if(player.bds, [](const auto& each) { return each.index == owner; });
+    });
+    tap(gridCell(1)->logo_img);
+    act("装备");
+    EXPECT_THAT(toasts(), ElementsAre("需要 5星 兀突骨", "需要 5星 兀突骨"));
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,49 @@
+#include "items/bag/BagManage.h"
+#include "items/icons/BagItem.h"
+#include "shell/rw/MSGManage.h"
+#include "tour/Tour.h"
+
+namespace test {
+
+TEST_F(Tour, Items) {
+    using HX::BagManage;
+    /// Scrolls the current grid to the first stack of an item.
+    const auto cellOf = [](int item) {
+        const auto bag = BagManage::of(HX::currentPanelName());
+        const auto stacks = bag->bagitems();
+        const auto place = std::ranges::find(stacks, item, &Veltor::bagitem::index) - stacks.begin();
+        return cell<HX::BagItem>(bag->scrollPlane, static_cast<int>(place));
+    };
+    const auto inspect = [&](int item, const QString& name) {
+        tap(cellOf(item)->logo_img);
+        picture(name);
+    };
+
+    enterMainScene();
+    open("BagPlane_other");
+    picture("bag");
+    inspect(ItemId::MendingStone, "item-stone");
+    tap("关闭");
+    inspect(ItemId::WeaponBlueprints.first, "item-blueprint");
+    tap("合成");
+    picture("item-craft");
+    tap("关闭");
+    cellOf(ItemId::Supplies);
+    picture("bag-boxes");
+    const auto grid = BagManage::of(BagManage::bagPanel)->scrollPlane;
+    tap(cell<HX::BagItem>(grid, grid->totalCount() - 1)->lock_img);
+    picture("bag-unlock");
+    tap("取消");
+
+    tap("装备");
+    engine::find<RW::MSGManage>()->showBagitem({.index = ItemId::StarSoul, .num = 3});
+    picture("warehouse");
+    wait(1.1);
+    inspect(318, "item-exclusive");
+    tap("关闭");
+    cellOf(ItemId::TroopGear.first);
+    picture("warehouse-composed");
+    inspect(ItemId::ComposedBases.first, "item-composed");
+}
+
+} // namespace test
