@@ -1,5 +1,6 @@
 #include "shell/dialogs/NumSelect.h"
 
+#include "army/troops/BuduiItem.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 
@@ -7,6 +8,7 @@ namespace HX {
 
 void NumSelect::numOf(EnterHandler onNumSelect, QObject* selecter, int maxnum, ChangeHandler selectNumChanged) {
     PATCHABLE(onNumSelect, selecter, maxnum, selectNumChanged);
+    buduiItem->object().hide();
     _onNumSelect = std::move(onNumSelect);
     _selecter = selecter;
     object().show();

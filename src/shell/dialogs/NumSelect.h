@@ -4,6 +4,8 @@
 
 namespace HX {
 
+class BuduiItem;
+
 /// The shared quantity picker: a whole number from 0 to a bound. It does not know what is being counted.
 class NumSelect : public engine::Component {
     Q_OBJECT
@@ -18,6 +20,8 @@ class NumSelect : public engine::Component {
     SCENE_REF(engine::Button, other_btn)
     SCENE_REF(engine::Slider, slider)
     SCRIPT_FIELD(int, maxNum)
+    /// Hidden at every opening; a caller that picks for a general fills it, which shows it.
+    SCENE_REF(HX::BuduiItem, buduiItem)
     Q_PROPERTY(int selectNum READ selectNum WRITE setSelectNum)
 
 public:

@@ -14,7 +14,9 @@ PopupFrame {
         sub_btn: quantity.less
         enter_btn: enter
         other_btn: other
+        buduiItem: general.card
     }
+    TroopCard { id: general; implicitWidth: 200; interactable: false; Layout.alignment: Qt.AlignHCenter }
     Paragraph { id: subject; alignment: Qt.AlignHCenter }
     QuantityRow { id: quantity }
     ButtonRow {

@@ -9,8 +9,6 @@ SceneObject {
     Picture { anchors.fill: parent; sprite: "decor/ground" }
     SceneObject { name: "emptyitem"; UIItem { id: emptyItem } }
 
-    LogBox { id: log; width: 640; height: 136 }
-
     SceneObject {
         name: "panels"
         y: 168
@@ -21,6 +19,9 @@ SceneObject {
         MailPanel {}
 
         // Generals and campaigns.
+        BattlePanel { id: battle }
+        GeneralsPanel { name: "ku_bings"; title: "武将"; emptyText: "没有符合条件的武将" }
+        GeneralsPanel { name: "ku_findbings_select"; title: "选择武将"; emptyText: "没有可选的武将" }
 
         // Armies.
 
@@ -65,7 +66,7 @@ SceneObject {
     ToastLayer {}
 
     MainUIData {
-        textControl: log.log
+        textControl: battle.log
         comfirm_MSG: messageDialog.box
         comfirm_cancle_MSG: okCancelDialog.box
         confirm_Msg_3: threeWayDialog.box
@@ -73,6 +74,9 @@ SceneObject {
 
         // Generals.
         logo_bingzhong_sprites: ["troop/cavalry", "troop/shield", "troop/spear", "troop/bow"]
+        logo_zb_sprites: ["sword", "armour", "treasure", "mount"].reduce(
+            (logos, piece) => logos.concat([1, 2, 3, 4, 5].map(grade => `tile:item/${piece}:${grade}`)), [])
+        logo_zb_sprites_2: ["sword", "armour", "token", "mount", "affix"].map(piece => `tile:item/${piece}:0`)
 
         // Armies.
 

@@ -32,6 +32,9 @@ class MainUIData : public engine::Component {
     // Generals.
     /// By troop type, from 1.
     SCENE_VALUE(QStringList, logo_bingzhong_sprites)
+    /// Five grades each of weapon, armour, treasure and mount; and the composed pieces, by slot.
+    SCENE_VALUE(QStringList, logo_zb_sprites)
+    SCENE_VALUE(QStringList, logo_zb_sprites_2)
 
     // Armies.
 

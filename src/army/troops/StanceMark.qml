@@ -1,0 +1,13 @@
+import Corvenna
+
+// A character on a disc, which tells that a troop attacks or defends.
+Icon {
+    property alias color: disc.color
+
+    x: parent.width - 44
+    y: 4
+    size: 18
+    active: false
+
+    Rectangle { id: disc; z: -1; x: -2; y: -2; width: 22; height: 22; radius: 11; border.color: Theme.gold }
+}

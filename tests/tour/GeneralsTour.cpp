@@ -1,0 +1,29 @@
+#include "army/generals/GeneralPicker.h"
+#include "army/generals/Ku_bings.h"
+#include "tour/Tour.h"
+
+namespace test {
+
+TEST_F(Tour, Battle) {
+    enterMainScene();
+    open("battle");
+    edit([](standin::Player& player) { player.difang_bings.at(0).bing = 0; });
+    wait(17);
+    picture("battle");
+}
+
+TEST_F(Tour, Generals) {
+    enterMainScene();
+    open("ku_bings");
+    picture("generals");
+    tap("弓兵");
+    tap("5星");
+    tap("政治");
+    picture("generals-filtered");
+    type(in<HX::Ku_bings>("ku_bings")->find_input, "无名氏");
+    picture("generals-none");
+    HX::pickGeneral(in<HX::Ku_bings>("ku_bings").get(), {}, [](const Veltor::bd&) {});
+    picture("generals-picker");
+}
+
+} // namespace test
