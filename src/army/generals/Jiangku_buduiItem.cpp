@@ -96,7 +96,8 @@ void Jiangku_buduiItem::initSkill(engine::Text* skill_txt, const Veltor::st& st,
     if (st.skillid < 1)
         return;
     const QString& name = Excel::Skills::row(st.skillid).name();
-    line->setText(st.num > 0 ? RW::colored(RW::AutoScale::green_1, name) : base::format("{0}({1}星解锁)", name, curStar));
+    line->setText(st.num > 0 ? RW::colored(RW::AutoScale::green_1, name)
+                             : base::format("{0}({1}星解锁)", name, curStar));
 }
 
 void Jiangku_buduiItem::handle_buduiItem() {

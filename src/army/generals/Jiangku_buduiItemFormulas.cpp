@@ -49,7 +49,8 @@ void addItem(std::vector<int>& pros, const Excel::ItemRow& item) {
 
 int Jiangku_buduiItem::proOf(const Veltor::bd& general, int index) {
     PATCHABLE_STATIC_R(int, general, index);
-    const std::vector<int> bonuses = proOfjdskills(proOfMythzbs(general, prosOfGearAndSkills(general)), general.jdskills);
+    const std::vector<int> bonuses =
+        proOfjdskills(proOfMythzbs(general, prosOfGearAndSkills(general)), general.jdskills);
     const int percent = 100 + allproPreOfskills(general.maxStar, Veltor::stagesOf(general));
     return percent * (BuduiItem::rowDataOf(general.index).GetValue<int>(forceColumn + index) + bonuses.at(index)) / 100;
 }
@@ -70,7 +71,8 @@ std::vector<int> Jiangku_buduiItem::proOfzbs(const std::vector<Veltor::zb>& zbs)
     return pros;
 }
 
-std::vector<int> Jiangku_buduiItem::proOfskills(std::vector<int> pros, int maxstar, const std::vector<Veltor::st>& sts) {
+std::vector<int> Jiangku_buduiItem::proOfskills(std::vector<int> pros, int maxstar,
+                                                const std::vector<Veltor::st>& sts) {
     PATCHABLE_STATIC_R(std::vector<int>, pros, maxstar, sts);
     return withSkills(std::move(pros), skillsUpTo(maxstar, sts));
 }

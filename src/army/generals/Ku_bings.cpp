@@ -20,8 +20,9 @@ using Step = void (Ku_bings::*)();
 
 constexpr Caption<TroopType> troopCaptions[]{
     {u"弓", TroopType::Bow}, {u"枪", TroopType::Spear}, {u"盾", TroopType::Shield}, {u"骑", TroopType::Cavalry}};
-constexpr Caption<Step> starCaptions[]{
-    {u"3星", &Ku_bings::handle_star3_btn}, {u"4星", &Ku_bings::handle_star4_btn}, {u"5星", &Ku_bings::handle_star5_btn}};
+constexpr Caption<Step> starCaptions[]{{u"3星", &Ku_bings::handle_star3_btn},
+                                       {u"4星", &Ku_bings::handle_star4_btn},
+                                       {u"5星", &Ku_bings::handle_star5_btn}};
 constexpr Caption<Step> orderCaptions[]{
     {u"星级", &Ku_bings::handle_star_btn},
     {u"攻击", &Ku_bings::handle_attck_btn},

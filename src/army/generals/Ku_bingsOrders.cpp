@@ -26,7 +26,8 @@ void sortBy(std::vector<bd>& generals, const std::function<int(const bd&)>& keyO
 int strengthOf(const bd& general) {
     constexpr float civilWeight = 1.2F;
     const float weight = BuduiItem::rowDataOf(general.index).kind() < GeneralKind::Martial ? civilWeight : 1;
-    return base::truncate(weight * static_cast<float>(general.attack_total + general.defend_total + general.bing_total));
+    return base::truncate(weight *
+                          static_cast<float>(general.attack_total + general.defend_total + general.bing_total));
 }
 
 int bonusOf(const bd& general, Jiangku_buduiItem::Pro pro) {

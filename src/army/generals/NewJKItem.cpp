@@ -130,7 +130,8 @@ void NewJKItem::showFigures() {
 
 void NewJKItem::showStarStages() {
     const Excel::GeneralRow& row = BuduiItem::rowDataOf(bd.index);
-    const std::array lines{std::tuple(txt_1_txt, txt_1_color, "星阶一："), std::tuple(txt_2_txt, txt_2_color, "星阶二："),
+    const std::array lines{std::tuple(txt_1_txt, txt_1_color, "星阶一："),
+                           std::tuple(txt_2_txt, txt_2_color, "星阶二："),
                            std::tuple(txt_3_txt, txt_3_color, "星阶三：")};
     for (int number = 1; const auto& [line, color, prefix] : lines) {
         const Excel::StarStage stage = row.starStage(number);

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "standin/Feature.h"
+#include "standin/Seed.h"
 #include "tables/Campaigns.h"
 #include "tables/Generals.h"
 
@@ -65,10 +66,10 @@ void strike(Player& player) {
     attacker->state = Attacking;
     defender->state = Defending;
     defender->bing -= losses;
-    player.addBattleText(base::format("{0}<color=#f0cf82>{1}</color>攻击<color=#f0cf82>{2}</color>，歼敌<color=#f98c9b>{3}</color>{4}",
-                                      isOwnTurn ? "我军" : "敌军", Excel::Generals::row(attacker->index).name(),
-                                      Excel::Generals::row(defender->index).name(), losses,
-                                      defender->bing > 0 ? "" : "，其部溃败"));
+    player.addBattleText(
+        base::format("{0}<color=#f0cf82>{1}</color>攻击<color=#f0cf82>{2}</color>，歼敌<color=#f98c9b>{3}</color>{4}",
+                     isOwnTurn ? "我军" : "敌军", Excel::Generals::row(attacker->index).name(),
+                     Excel::Generals::row(defender->index).name(), losses, defender->bing > 0 ? "" : "，其部溃败"));
 }
 
 const Feature battle([](Hooks& on) {
