@@ -85,7 +85,7 @@ function(corvenna_qml_module name uri)
     set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${name} URI ${uri} VERSION 1.0 NO_PLUGIN NO_LINT ${no_cachegen}
         RESOURCE_PREFIX /qt/qml OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${folder}
-        IMPORTS ${arg_IMPORTS} QML_FILES ${scenes} RESOURCES ${arg_RESOURCES})
+        IMPORTS ${arg_IMPORTS} DEPENDENCIES QtQuick QML_FILES ${scenes} RESOURCES ${arg_RESOURCES})
 
     # The generated registration includes each header by its bare name. It runs once, so it need not be optimised.
     list(TRANSFORM arg_FOLDERS APPEND /*.h OUTPUT_VARIABLE patterns)

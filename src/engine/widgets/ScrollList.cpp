@@ -104,6 +104,8 @@ void ScrollList::showCellsInSight() {
 
 void ScrollList::placeCells() {
     std::erase_if(m_shown, [](const auto& shown) { return !shown.second; });
+    if (const auto first = cellAt(0); first)
+        m_usualHeight = std::max(leastRowHeight, first->implicitHeight()); // a better guess, now that it is filled
     const qreal cellWidth = std::floor((width() - m_spacing * (m_columns - 1)) / m_columns);
     for (const auto& [index, shown] : m_shown) {
         const int row = index / m_columns;

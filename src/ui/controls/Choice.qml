@@ -10,7 +10,7 @@ DropdownWidget {
     Label { x: 12; width: dropdown.width - 48; height: dropdown.height; text: dropdown.text; fontSize: Theme.noteSize }
     Icon { x: dropdown.width - 32; anchors.verticalCenter: parent.verticalCenter; size: 24; sprite: "mark/arrow-down" }
     Loader {
-        parent: dropdown.isOpen ? dropdown.backdrop : choice
+        parent: dropdown.isOpen ? dropdown.backdrop : dropdown
         anchors.fill: parent
         active: dropdown.isOpen
         sourceComponent: ChoiceSheet { choice: dropdown }

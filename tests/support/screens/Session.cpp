@@ -26,6 +26,7 @@ standin::Settings serverSettings(base::clock::Manual& clock) {
 Session::Session() : server(serverSettings(clock)) {
     device.configure([this](platform::Config& config) {
         config.server.port = server.loginPort();
+        config.server.logLevel = platform::Config::LogLevel::Error;
         config.simulate = {.videos = true, .purchases = true};
     });
 }
@@ -162,6 +163,15 @@ void Session::edit(const std::function<void(standin::Player&)>& change) {
 std::vector<std::string> Session::requests() {
     settle();
     return server.takeRequests();
+}
+
+base::Ref<engine::SceneObject> Session::reveal(const base::Ref<engine::ScrollList>& list, int index) {
+    // Rows that come into sight may turn out taller than the list had assumed, and push the wanted one away again.
+    for (int pass = 0; pass < 3; ++pass) {
+        render();
+        list->reveal(index);
+    }
+    return list->cellAt(index);
 }
 
 QStringList Session::texts() {

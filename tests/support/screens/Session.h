@@ -66,9 +66,9 @@ public:
     /// The `T` of a list's cell, which is scrolled into sight.
     template <class T>
     static base::Ref<T> cell(const base::Ref<engine::ScrollList>& list, int index) {
-        render();
-        return list->reveal(index)->inChildren<T>();
+        return reveal(list, index)->inChildren<T>();
     }
+    static base::Ref<engine::SceneObject> reveal(const base::Ref<engine::ScrollList>& list, int index);
 
     platform::Sandbox device;
     base::clock::Manual clock;
