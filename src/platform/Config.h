@@ -72,6 +72,7 @@ struct Config {
         MailTls tls = MailTls::Implicit;
         MailAccount sender;
         MailAccount resetSender;
+        QString passwordServer;        ///< The game server on which an operator's new password is mailed to its player.
         bool checkRegistration = true; ///< Whether registration needs a mailed code.
     } mail;
 

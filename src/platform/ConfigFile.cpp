@@ -156,6 +156,7 @@ std::vector<Row> rowsOf(Config& c) {
         {"mail/password", secret(c.mail.sender.authorizationCode)},
         {"mail/reset_username", address(c.mail.resetSender.address)},
         {"mail/reset_password", secret(c.mail.resetSender.authorizationCode)},
+        {"mail/password_server", host(c.mail.passwordServer)},
         {"mail/check_registration", flag(c.mail.checkRegistration)},
         {"ads/app_id", text(c.ads.appId)},
         {"ads/app_key", secret(c.ads.appKey)},

@@ -1,5 +1,10 @@
 #include "shell/Screen.h"
 
+#include "net/app/VeltorApp.h"
+#include "platform/Credentials.h"
+#include "platform/Device.h"
+#include "platform/Settings.h"
+#include "shell/SettingsKeys.h"
 #include "shell/dialogs/Comfirm_cacle_MSG.h"
 #include "shell/main/ChatManage.h"
 #include "shell/main/MainUIData.h"
@@ -18,6 +23,12 @@ Veltor::EntityBaseEntityCall_AccountBase& requests() {
     return *base::Ref(account()->baseEntityCall.get());
 }
 
+void logInAgain() {
+    Veltor::VeltorApp::getSingleton()->login(platform::settings::text(keys::account),
+                                             platform::credentials::read(keys::password),
+                                             platform::device::identifier().toUtf8());
+}
+
 base::Ref<MainUIData> hub() {
     return engine::find<MainUIData>();
 }
@@ -32,6 +43,10 @@ void confirm(const QString& question, std::function<void()> onOk) {
 
 void openPanel(const QString& name) {
     engine::find<RW::UIControle>()->setCurrentUIByName(name);
+}
+
+void opensPanel(const base::Ref<engine::Button>& button, const QString& name) {
+    button->onClick.add([name] { openPanel(name); });
 }
 
 QString currentPanelName() {

@@ -17,6 +17,9 @@ base::Ref<Account> account();
 /// The player's requests to the server: `requests().handle_mail(row)`.
 Veltor::EntityBaseEntityCall_AccountBase& requests();
 
+/// Starts a new login with the saved credentials. There is no player until it ends in "Accountinit".
+void logInAgain();
+
 /// The main screen's hub, which holds the shared dialogs and pickers. Empty in the login scene.
 base::Ref<MainUIData> hub();
 
@@ -25,6 +28,8 @@ void toast(const QString& text);
 void confirm(const QString& question, std::function<void()> onOk);
 
 void openPanel(const QString& name);
+/// Adds a switch to that panel to the button's click.
+void opensPanel(const base::Ref<engine::Button>& button, const QString& name);
 QString currentPanelName();
 /// The name of the panel that `component` lies in; empty when it lies in none.
 QString panelNameOf(const engine::Component& component);

@@ -4,7 +4,7 @@ namespace test {
 
 TEST_F(Tour, Mail) {
     enterMainScene();
-    open("MailManage");
+    tapMenu("邮件");
     picture("mail");
     edit([](standin::Player& player) { player.mails.clear(); });
     picture("mail-empty");

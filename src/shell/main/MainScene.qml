@@ -5,9 +5,18 @@ import Corvenna
 SceneObject {
     name: "Canvas"
 
-    UIControle { emptyitem: emptyItem }
+    UIControle { emptyitem: emptyItem; onSwitched: name => menus.currentPanel = name }
+    CallBack {}
     Picture { anchors.fill: parent; sprite: "decor/ground" }
     SceneObject { name: "emptyitem"; UIItem { id: emptyItem } }
+
+    LordHeader {
+        id: header
+        width: 640
+        height: 168
+        realmButton.actions: Show { target: realm }
+        consoleButton.actions: Call { target: operatorConsole.commands; method: "toggle" }
+    }
 
     SceneObject {
         name: "panels"
@@ -17,6 +26,9 @@ SceneObject {
 
         // The shell.
         MailPanel {}
+        RankingPanel { name: "zhandouliRankingPlane"; kind: RankingManage.Power; scoreCaption: "战力"; scoreIcon: "resource/power" }
+        RankingPanel { name: "huangjinRankingPlane"; kind: RankingManage.Gold; scoreCaption: "元宝"; scoreIcon: "resource/gold" }
+        RankingPanel { name: "baiyiRankingPlane"; kind: RankingManage.Silver; scoreCaption: "白银"; scoreIcon: "resource/silver" }
 
         // Generals and campaigns.
         BattlePanel { id: battle }
@@ -39,6 +51,12 @@ SceneObject {
 
     BroadcastLine { y: 136; width: 640; height: 32 }
 
+    MainMenus {
+        id: menus
+        anchors.fill: parent
+        settingsButton.actions: Show { target: settings }
+    }
+
     SceneObject {
         name: "overlay"
         anchors.fill: parent
@@ -55,6 +73,10 @@ SceneObject {
         // Popups of the rewards.
 
         // Popups of the shell.
+        RealmPopup { id: realm }
+        SettingsPopup { id: settings; header: header }
+        RerollPopup { id: reroll }
+        ConsolePopup { id: operatorConsole }
 
         // The shared dialogs.
         QuantityPicker { id: quantityPicker }
@@ -63,6 +85,7 @@ SceneObject {
         MessageDialog { id: messageDialog }
     }
 
+    Icon { active: false; anchors.centerIn: parent; size: 64; sprite: "mark/spinner"; Btns { id: spinner } }
     ToastLayer {}
 
     MainUIData {
@@ -71,6 +94,9 @@ SceneObject {
         comfirm_cancle_MSG: okCancelDialog.box
         confirm_Msg_3: threeWayDialog.box
         numSelect: quantityPicker.picker
+        refeshNZJS: reroll.reroll
+        consol: operatorConsole.log
+        loadshow: spinner
 
         // Generals.
         logo_bingzhong_sprites: ["troop/cavalry", "troop/shield", "troop/spear", "troop/bow"]
@@ -85,5 +111,37 @@ SceneObject {
         btn_sprites: ["word:升6星·切换", "word:升7星·切换"]
 
         // The header.
+        playername_txt: header.lord
+        roleid_txt: header.roleId
+        level_txt: header.level
+        level_exp_txt: header.experience
+        huangjin_txt: header.gold
+        baiyi_txt: header.silver
+        jifen_txt: header.points
+        jinqian_txt: header.money
+        tiekuang_txt: header.iron
+        liangshi_txt: header.grain
+        neizheng_txt: header.affairs
+        junshi_txt: header.military
+        ranking_zhandouli_txt: header.power
+        time_txt: header.clock
+        doubletime_txt: header.doubleRewards
+        version_txt: header.version
+        server_btn_go: header.consoleButton
+        jinji_btn: header.arenaButton
+        zhucheng_level_txt: realm.city.level
+        zhucheng_exp_txt: realm.city.experience
+        liantie_level_txt: realm.ironworks.level
+        liantie_exp_txt: realm.ironworks.experience
+        nongye_level_txt: realm.farms.level
+        nongye_exp_txt: realm.farms.experience
+        gongxun_txt: realm.merit
+        jingongdian_txt: realm.tribute
+        yunshu_times_txt: realm.transports
+        lueduo_times_txt: realm.plunders
+        ranking_huangjin_txt: realm.goldScore
+        ranking_baiyi_txt: realm.silverScore
+        zhanyiName_txt: battle.campaignName
+        boss_txt: battle.bossName
     }
 }

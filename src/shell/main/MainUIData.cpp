@@ -7,9 +7,50 @@
 #include "shell/dialogs/Comfirm_cacle_MSG.h"
 #include "shell/dialogs/Confirm_msg.h"
 #include "shell/dialogs/NumSelect.h"
+#include "shell/reroll/RefeshNZJS.h"
+#include "shell/rw/MSGManage.h"
 #include "shell/rw/TextControl.h"
+#include "shell/rw/UIControle.h"
 
 namespace HX {
+namespace {
+
+/// Each is handled by the method of the same name.
+constexpr std::array events{"onCurentZhanyiChanged", "onPropertiesChanged", "onchoujiang",
+                            "onDisconnected",        "onConnectionState",   "onKicked",
+                            "onshowBDdetail",        "test_console",        "oncomfirm_MSG",
+                            "setCurrentUIByName",    "onServertimeChanged", "onRefeshNZJS",
+                            "onshowplayerplane"};
+
+} // namespace
+
+void MainUIData::start() {
+    PATCHABLE();
+    version_txt->setText(version);
+    engine::find<RW::UIControle>()->onSwitchUI.add(this, &MainUIData::enforceMaintenance);
+    for (const char* event : events)
+        Veltor::Event::registerOut(event, this, event);
+    if (account()) {
+        onCurentZhanyiChanged();
+        onPropertiesChanged();
+    }
+    openPanel("battle");
+    recoverLostConnection();
+}
+
+void MainUIData::enforceMaintenance() {
+    const auto player = account();
+    if (!player || player->quitgame_show.isEmpty())
+        return;
+    engine::find<RW::MSGManage>()->show2(
+        base::format("{0}\n<size=16>详细维护时间请留意群内信息或游戏公告</size>", player->quitgame_show));
+    for (const auto& panel : engine::find<RW::UIControle>()->uiItems) {
+        if (panel)
+            panel->resumePosition();
+    }
+}
+
+// Server times.
 
 QDateTime MainUIData::startTime() {
     return base::clock::gameDate(0);
@@ -30,9 +71,61 @@ double MainUIData::nowTimedelta() {
     return base::clock::unixTime();
 }
 
+// The server's calls into the screens.
+
 void MainUIData::setCurrentUIByName(const QString& uiName) {
     PATCHABLE(uiName);
     openPanel(uiName);
+}
+
+void MainUIData::oncomfirm_MSG(const QString& text) {
+    PATCHABLE(text);
+    comfirm_MSG->init(text);
+}
+
+void MainUIData::test_console(const QString& text) {
+    PATCHABLE(text);
+    consol->addContent(text);
+}
+
+void MainUIData::onRefeshNZJS(int neizheng, int junshi, int type) {
+    PATCHABLE(neizheng, junshi, type);
+    refeshNZJS->init(neizheng, junshi, type);
+}
+
+void MainUIData::onchoujiang(const std::vector<Veltor::bd>& bds) {
+    PATCHABLE(bds);
+}
+
+void MainUIData::onshowplayerplane(int index) {
+    PATCHABLE(index);
+}
+
+// A general's detail.
+
+void MainUIData::showBDdetail(int index, int value, DetailHandler callback) {
+    PATCHABLE(index, value, callback);
+    if (callback)
+        callbacks.push_back(std::move(callback));
+    requests().showBDdetail(index, value);
+}
+
+void MainUIData::onshowBDdetail(const Veltor::bd& bd, int value, const std::vector<int>& pros) {
+    PATCHABLE(bd, value, pros);
+    bdDetails.insert_or_assign(bd.index, BDdetail::init(bd, pros));
+    if (offerToCallbacks(bd.index, pros))
+        return;
+}
+
+bool MainUIData::offerToCallbacks(int index, const std::vector<int>& pros) {
+    // By position and on a copy, because a callback may ask for another detail.
+    for (qsizetype i = 0; i < std::ssize(callbacks); ++i) {
+        if (const DetailHandler callback = callbacks[i]; callback(index, pros)) {
+            callbacks.erase(callbacks.begin() + i);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace HX

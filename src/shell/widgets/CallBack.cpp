@@ -1,0 +1,3 @@
+#include "shell/widgets/CallBack.h"
+
+#include "moc_CallBack.cpp"

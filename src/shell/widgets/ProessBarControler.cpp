@@ -1,0 +1,3 @@
+#include "shell/widgets/ProessBarControler.h"
+
+#include "moc_ProessBarControler.cpp"
