@@ -1,3 +1,5 @@
+#include "army/generals/GeneralPicker.h"
+#include "army/generals/Ku_bings.h"
 #include "items/bag/BagManage.h"
 #include "items/icons/BagItem.h"
 #include "shell/rw/MSGManage.h"
@@ -23,6 +25,12 @@ TEST_F(Tour, Items) {
     open("BagPlane_other");
     picture("bag");
     inspect(ItemId::MendingStone, "item-stone");
+    tap("关闭");
+    tap(cellOf(ItemId::StarSoul)->logo_img);
+    tap("使用");
+    tap(cell<engine::Button>(HX::generalPicker()->scrollPlane, 0));
+    tap("增加");
+    picture("item-star-soul");
     tap("关闭");
     inspect(ItemId::WeaponBlueprints.first, "item-blueprint");
     tap("合成");

@@ -15,8 +15,9 @@ SceneObject {
 
     ItemFace { id: face; anchors.horizontalCenter: parent.horizontalCenter }
     Note {
+        x: 2
         y: face.height
-        width: parent.width
+        width: parent.width - 2 * x
         height: 24
         text: face.logo.active ? face.logo.text : face.lock.active ? face.lock.text : ""
         color: face.logo.active ? Theme.paper : Theme.faded

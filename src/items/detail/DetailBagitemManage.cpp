@@ -1,5 +1,6 @@
 #include "items/detail/DetailBagitemManage.h"
 
+#include "army/generals/GeneralPicker.h"
 #include "items/bag/BagManage.h"
 #include "items/icons/BagItem.h"
 #include "items/icons/ItemFamily.h"
@@ -101,7 +102,12 @@ void DetailBagitemManage::use(const Veltor::bagitem& stack, int count, int gener
 void DetailBagitemManage::chooseGeneral(const QString& panelName, engine::Component* selecter,
                                         std::function<bool(const Veltor::bd&)> filter,
                                         std::function<void(const Veltor::bd&)> onPick) {
-    (void)panelName, (void)selecter, (void)filter, (void)onPick;
+    const auto goBack = [panelName] { openPanel(panelName); };
+    const auto handOver = [goBack, onPick](const Veltor::bd& general) {
+        goBack();
+        onPick(general);
+    };
+    pickGeneral(selecter, std::move(filter), handOver, goBack);
     object().hide();
 }
 

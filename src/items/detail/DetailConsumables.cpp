@@ -1,3 +1,4 @@
+#include "army/troops/BuduiItem.h"
 #include "items/bag/BagManage.h"
 #include "items/detail/DetailBagitemManage.h"
 #include "shell/Screen.h"
@@ -5,6 +6,7 @@
 #include "shell/main/MainUIData.h"
 #include "shell/rw/Util.h"
 #include "tables/Generals.h"
+#include "tables/Vip.h"
 
 namespace HX {
 namespace {
@@ -41,7 +43,7 @@ void setMode(const SoulMode& mode) {
 }
 
 int baseChance(const SoulMode& mode) {
-    return 145 - 15 * mode.fromStar;
+    return vip::levelOf(account()->vip_huangjin) + 145 - 15 * mode.fromStar;
 }
 
 /// The last soul may take the chance beyond 100%.
@@ -62,7 +64,9 @@ const QString& nameOf(const Veltor::bd& general) {
 }
 
 void showInQuantityPicker(const Veltor::bd& general) {
-    (void)general;
+    const auto card = hub()->numSelect->buduiItem;
+    card->object().show();
+    card->initForJK(general);
 }
 
 } // namespace

@@ -122,7 +122,7 @@ QStringList composeItemSprites(std::initializer_list<Range> runs) {
 }
 
 QStringList composeBaseSprites() {
-    return {tile("item/sword-shield", Red), tile("item/leather-armour", Red), tile("item/token", Red)};
+    return {tile("item/halberd", Red), tile("item/leather-armour", Red), tile("item/token", Red)};
 }
 
 QStringList composeBeastSprites() {

@@ -13,6 +13,7 @@ constexpr ItemId::Range only(int item) {
 }
 
 /// The picture that suits the item's family and name, in the frame of its grade, with a character of its name.
+/// Troop gear has none of its own.
 engine::Sprite composeItemSprite(int item);
 /// The same for each item of the runs, in order.
 QStringList composeItemSprites(std::initializer_list<ItemId::Range> runs);

@@ -1,10 +1,28 @@
+#include "army/generals/GeneralPicker.h"
+#include "army/generals/Ku_bings.h"
+#include "army/troops/BuduiItem.h"
 #include "items/ItemsTest.h"
 #include "items/detail/DetailBagitemManage.h"
 #include "shell/dialogs/NumSelect.h"
 #include "shell/main/MainUIData.h"
+#include "standin/Seed.h"
+
+#include <set>
 
 namespace test {
 namespace {
+
+/// Generals of five stars; the first two are scholars.
+enum General { SimaYi = 1, ZhugeLiang, SunRen, XiahouYuan };
+
+/// A general whose skills of five and six stars have these levels, and copies enough for an upgrade.
+Veltor::bd trained(General number, int fiveStarLevel, int sixStarLevel) {
+    Veltor::bd general = standin::recruit(number);
+    general.st5.num = general.st6.num = 6;
+    general.st5.level = fiveStarLevel;
+    general.st6.level = sixStarLevel;
+    return general;
+}
 
 class ItemDetail : public ItemsTest {
 protected:
@@ -24,6 +42,25 @@ protected:
     void choose(int number) {
         quantity()->setSelectNum(number);
         tap("确定");
+    }
+
+    /// Leaves the player with only these generals, and no VIP level.
+    void own(const std::vector<Veltor::bd>& generals) {
+        edit([&](standin::Player& player) {
+            player.bds = generals;
+            player.vip_huangjin = 0;
+        });
+    }
+    static std::set<int> generalsOnOffer() {
+        std::set<int> numbers;
+        for (const Veltor::bd& general : HX::generalPicker()->jldatas)
+            numbers.insert(general.index);
+        return numbers;
+    }
+    void pick(int general) {
+        const auto& rows = HX::generalPicker()->jldatas;
+        const auto row = std::ranges::find(rows, general, &Veltor::bd::index) - rows.begin();
+        tap(cell<engine::Button>(HX::generalPicker()->scrollPlane, static_cast<int>(row)));
     }
 
     static QString actions() {
@@ -192,6 +229,68 @@ TEST_F(ItemDetail, ComposedGearFallsIntoLuckyPointsUntilTheyAreFull) {
     tap("确定");
     EXPECT_THAT(toasts(), Contains("幸运点已满"));
     EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(ItemDetail, BooksGoToAGeneralWhoCanStillLearn) {
+    own({trained(SimaYi, 200, 200), trained(ZhugeLiang, 1, 1)});
+    inspect({stack(131, 9)});
+    act("使用");
+    EXPECT_THAT(generalsOnOffer(), ElementsAre(ZhugeLiang));
+    tap("返回");
+    EXPECT_EQ(HX::currentPanelName(), BagManage::bagPanel);
+
+    tap(gridCell(1)->logo_img);
+    act("使用");
+    pick(ZhugeLiang);
+    EXPECT_EQ(HX::currentPanelName(), BagManage::bagPanel);
+    EXPECT_THAT(textsOf(quantity()->buduiItem->object()), Contains(QString("诸葛亮")));
+    EXPECT_EQ(quantity()->maxNum, 5);
+    tap("增加");
+    tap("增加");
+    EXPECT_EQ(title(), "为 诸葛亮 增加经验 60W");
+    tap("确定");
+    EXPECT_THAT(requests(), ElementsAre("use_bag(2, 0, 131, 0, 0, 9, 2)"));
+}
+
+TEST_F(ItemDetail, StarSoulsRaiseTheChanceOfEitherUpgrade) {
+    own({trained(SimaYi, 100, 100), trained(ZhugeLiang, 99, 100), trained(SunRen, 99, 99)});
+    inspect({stack(132, 50)});
+    act("使用");
+    EXPECT_THAT(generalsOnOffer(), ElementsAre(SimaYi, ZhugeLiang));
+    pick(SimaYi);
+    EXPECT_EQ(title(), "司马懿 5星升6星 成功率70%");
+    tap(quantity()->other_btn);
+    slide(quantity()->slider, 1);
+    EXPECT_EQ(title(), "司马懿 6星升7星 成功率101%");
+    tap(quantity()->other_btn);
+    EXPECT_EQ(title(), "司马懿 5星升6星 成功率105%");
+    tap("确定");
+    EXPECT_THAT(requests(), ElementsAre("use_bag(1, 5, 132, 0, 0, 50, 7)"));
+
+    inspect({stack(132, 4)});
+    act("使用");
+    pick(ZhugeLiang);
+    EXPECT_FALSE(quantity()->other_btn->isActive());
+    choose(23);
+    EXPECT_THAT(requests(), ElementsAre("use_bag(2, 6, 132, 0, 0, 4, 4)"));
+}
+
+TEST_F(ItemDetail, GearGoesToAGeneralOfItsStarsAndKindWhoseSlotIsFree) {
+    std::vector<Veltor::bd> generals;
+    for (const int number : {+SimaYi, +SunRen, +XiahouYuan, 228}) {
+        generals.push_back(standin::recruit(number));
+        generals.back().maxStar = 7;
+    }
+    generals.at(1).jls.index = 139;
+    generals.at(2).jlw.index = 134;
+    generals.at(3).maxStar = 6;
+    own(generals);
+    inspect({stack(240, 1, 199, 270)});
+    act("装备");
+    EXPECT_THAT(generalsOnOffer(), ElementsAre(SunRen));
+    pick(SunRen);
+    EXPECT_THAT(requests(), ElementsAre("setUpZB(240, 199, 270, 3)"));
+    EXPECT_EQ(HX::currentPanelName(), BagManage::warehousePanel);
 }
 
 TEST_F(ItemDetail, ExclusiveGearGoesOnItsOwnerAfterAWarning) {
