@@ -17,7 +17,7 @@ namespace {
 /// Recipes are drawn on a square of this side, whatever size is asked for.
 constexpr qreal canvas = 64;
 constexpr int cacheBytes = 8 << 20;
-constexpr int mostStars = 7;
+constexpr int mostStars = 8;
 
 QColor colorOfGrade(int grade) {
     const std::array colors{Theme::gradeGreen, Theme::gradeBlue, Theme::gradeYellow, Theme::gradePurple,
@@ -72,7 +72,7 @@ void drawSeal(QPainter& painter, const QStringList& recipe) {
     const int stars = std::clamp(base::parseInt(base::at(recipe, 2)), 0, mostStars);
     drawFrame(painter, colorOfGrade(std::max(1, stars - 2)), Theme::cinnabar, Theme::cinnabar.darker(190));
     drawLettering(painter, base::at(recipe, 1), QRectF(9, stars > 0 ? 9 : 14, 46, 36), Theme::paper);
-    constexpr qreal pitch = 8;
+    const qreal pitch = stars < mostStars ? 8 : 7;
     QSvgRenderer star(fileOf(QStringLiteral("mark/star")));
     for (int i = 0; i < stars; ++i)
         star.render(&painter, QRectF((canvas - stars * pitch) / 2 + i * pitch - 1, 49, pitch + 2, pitch + 2));

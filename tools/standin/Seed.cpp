@@ -71,7 +71,7 @@ bool canWear(const GeneralRow& wearer, int star, const ItemRow& item) {
            (item.requiredKind() == GeneralKind::Any || item.requiredKind() == wearer.kind());
 }
 
-/// The best ordinary piece for each slot, and troop gear of a tier that suits the general's level.
+/// The best ordinary piece for each slot, and troop gear.
 void equip(bd& general, const GeneralRow& row) {
     for (const Range range : {ItemId::CommonGear, ItemId::FineGear}) {
         for (int item = range.first; item <= range.last; ++item) {
@@ -79,10 +79,7 @@ void equip(bd& general, const GeneralRow& row) {
                 general.*gearSlots.at(qToUnderlying(piece.slot())) = {.index = item};
         }
     }
-    const int tier = general.level / troopArmours.size();
-    const Range weapons = troopWeapons.at(qToUnderlying(row.troopType()) - 1);
-    general.zbw = {.index = weapons.first + tier, .level_Qianghua = tier};
-    general.zbs = {.index = troopArmours.first + tier, .level_Qianghua = tier};
+    armTroop(general);
 }
 
 /// Every general, at all sorts of levels and stars, with spare copies. The odd-numbered ones wear gear.
@@ -199,6 +196,13 @@ void loadTables() {
 bd recruit(int number) {
     const GeneralRow& row = Generals::row(number);
     return raise(row, 1, row.baseStar());
+}
+
+void armTroop(bd& general) {
+    const int tier = std::min(general.level / troopArmours.size(), troopArmours.size() - 1);
+    const Range weapons = troopWeapons.at(qToUnderlying(Generals::row(general.index).troopType()) - 1);
+    general.zbw = {.index = weapons.first + tier, .level_Qianghua = tier};
+    general.zbs = {.index = troopArmours.first + tier, .level_Qianghua = tier};
 }
 
 void seedVeteran(Player& player) {

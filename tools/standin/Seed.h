@@ -13,6 +13,9 @@ void loadTables();
 /// A general's record as he is recruited.
 Veltor::bd recruit(int number);
 
+/// Gives a general's troop a weapon and a shield that suit his level.
+void armTroop(Veltor::bd& general);
+
 /// Gives a player his level and riches, every general, a formation, 500 stacks of items, and beasts.
 void seedVeteran(Player& player);
 

@@ -9,7 +9,7 @@ TabButton {
     sprite: word
     selected: sprite !== word
     Layout.fillWidth: true
-    Layout.preferredWidth: 1
+    Layout.preferredWidth: 64
 
     SorbtnImg { normal: button.word; select: button.word + "-选中" }
 }

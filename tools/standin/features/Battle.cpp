@@ -34,6 +34,7 @@ void fieldEnemy(Player& player) {
         place->attack = place->attack_total *= campaign.number();
         place->defend = place->defend_total *= campaign.number();
         place->bing = place->bing_total *= campaign.number();
+        armTroop(*place);
     }
 }
 
@@ -74,6 +75,7 @@ void strike(Player& player) {
 
 const Feature battle([](Hooks& on) {
     on.veteran(fieldEnemy);
+    on.veteran([](Player& player) { std::ranges::for_each(player.wufang_bings, armTroop); });
     on.everySecond(strike);
 });
 

@@ -1,0 +1,99 @@
+#include "army/troops/BuduiItem.h"
+#include "army/troops/GongFang.h"
+#include "army/troops/ZhuangbeiItem.h"
+#include "defs/BattleSlot.h"
+#include "shell/dialogs/NumSelect.h"
+#include "shell/main/MainUIData.h"
+#include "support/screens/ScreenTest.h"
+
+namespace test {
+namespace {
+
+using HX::BuduiItem;
+using HX::ZhuangbeiItem;
+using TroopCard = ScreenTest;
+using Battle = GameTest;
+
+Veltor::bd fighter(int number) {
+    return {.index = number,
+            .level = 30,
+            .exp = 45,
+            .maxStar = 6,
+            .attack = 120,
+            .attack_total = 100,
+            .defend = 80,
+            .defend_total = 100,
+            .bing = 200,
+            .bing_total = 300,
+            .zbw = {.index = 1, .level_Qianghua = 5}};
+}
+
+TEST_F(Battle, EachOfThe24CardsShowsItsSlotFromTheStartAndFollowsIt) {
+    server.edit([](standin::Player& player) {
+        for (int slot = 0; slot < Account::battleSlotCount; ++slot) {
+            player.wufang_bings.at(slot) = fighter(1 + slot);
+            player.difang_bings.at(slot) = fighter(21 + slot);
+        }
+        player.wufang_bings.at(0).state = HX::GongFang::Attacking;
+    });
+    enterMainScene();
+    open("battle");
+    for (int slot = 0; slot < Account::battleSlotCount; ++slot) {
+        for (const bool isEnemy : {false, true}) {
+            EXPECT_EQ(in<BuduiItem>(Veltor::BattleSlot{slot, isEnemy}.name())->jiangling_txt->text(),
+                      BuduiItem::rowDataOf(slot + (isEnemy ? 21 : 1)).name());
+        }
+    }
+    const auto card = in<BuduiItem>("onQibing_1Changed");
+    EXPECT_THAT(textsOf(card->object()),
+                ElementsAre("司马懿", "30", "级", "45%", "6", "120", "80", "200/300", "木马+5", "????"));
+    EXPECT_EQ(card->attack_txt->color(), QColor("#00ff00"));
+    EXPECT_EQ(card->defend_txt->color(), QColor("#ffffff"));
+    EXPECT_TRUE(card->gongFang->gong_go->isActive());
+    EXPECT_FALSE(card->failBG->isActive());
+
+    edit([](standin::Player& player) { player.wufang_bings.at(0) = {}; });
+    EXPECT_FALSE(card->object().isActive());
+
+    edit([](standin::Player& player) {
+        player.wufang_bings.at(0) = {.index = 14, .bing_total = 500, .state = HX::GongFang::Defending};
+        player.addBattleText("曹操败退");
+    });
+    EXPECT_EQ(card->bing_txt->text(), "0/500");
+    EXPECT_TRUE(card->failBG->isVisible());
+    EXPECT_TRUE(card->gongFang->fang_go->isActive() && !card->gongFang->gong_go->isActive());
+    EXPECT_TRUE(shows("曹操败退"));
+}
+
+TEST_F(TroopCard, OutsideBattleShowsTotalsAndTheFirstDuty) {
+    edit([](standin::Player& player) { player.xunlianchangMissions = {{.missioner = 1}, {.missioner = 244}}; });
+    const auto picker = HX::hub()->numSelect;
+    const auto card = picker->buduiItem;
+    picker->numOf({}, nullptr, 1, {});
+    card->initForJK(fighter(1));
+    EXPECT_THAT(textsOf(card->object()),
+                ElementsAre("司马懿", "30", "级", "45%", "6", "100", "100", "300/300", "木马+5", "????", "出战中"));
+    card->initForZhaojiang(fighter(244));
+    EXPECT_EQ(textsOf(card->object()).back(), "训练中");
+
+    card->initForJK(std::nullopt);
+    EXPECT_THAT(textsOf(card->object()), testing::IsSupersetOf({"0%", "0/0", "????", "????"}));
+    EXPECT_FALSE(card->bd || card->state_go->isActive());
+    EXPECT_TRUE(card->failBG->isVisible());
+
+    picker->numOf({}, nullptr, 1, {});
+    EXPECT_FALSE(card->object().isActive());
+}
+
+TEST(GearLabel, NamesAndTroopTypes) {
+    EXPECT_EQ(ZhuangbeiItem::getName(0, 5), "????");
+    EXPECT_EQ(ZhuangbeiItem::getName(133, 5), "补天石+5");
+    EXPECT_EQ(ZhuangbeiItem::getName(134, 5), "青铜剑");
+    EXPECT_THROW(ZhuangbeiItem::getName(9999, 0), base::Error);
+    for (const auto& [name, type] :
+         {std::pair("马枪", 1), {"龙驹", 1}, {"刀盾", 2}, {"木盾", 0}, {"弓枪", 3}, {"弓", 4}})
+        EXPECT_EQ(ZhuangbeiItem::getTypeOfWeapon({.col_2 = name}), type) << name;
+}
+
+} // namespace
+} // namespace test
