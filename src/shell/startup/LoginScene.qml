@@ -1,17 +1,62 @@
 import Corvenna
 
+// The first scene: the title over the login form, role creation or the loading bar.
 SceneObject {
     name: "Canvas"
 
+    // These three outlive the scene, and start before the screens that ask them.
     SceneObject {
         name: "clientapp"
 
         VLTMain { scene_TCP_SEND_BUFFER_MAX: 65536; scene_TCP_RECV_BUFFER_MAX: 65536 }
     }
+    SceneObject {
+        name: "PlatformSet"
+
+        PlatformSet {}
+        NetWorkTime {}
+    }
+    SceneObject { name: "HotFixScript"; HotFixScript {} }
 
     UIControle { emptyitem: emptyItem }
-    Picture { anchors.fill: parent; sprite: "decor/login" }
+    LoadManage {
+        createRoleManage: roleCreation.control
+        proess_img: bar
+        loadState_txt: caption
+        num_txt: bar.label
+        version_txt: version
+        loadshow: spinner.loadshow
+        textControl: form.log
+        login_go: form
+    }
     SceneObject { name: "emptyitem"; UIItem { id: emptyItem } }
+
+    Picture { anchors.fill: parent; sprite: "decor/login" }
+    Picture { x: 80; y: 320; width: 480; height: 96; sprite: "word:Corvenna" }
+    Heading { y: 416; width: 640; height: 40; text: "逐鹿中原 · 问鼎天下"; alignment: Qt.AlignCenter; active: !roleCreation.visible }
+    Note { id: version; x: 624 - width; y: 928 }
+
+    SceneObject {
+        x: 16
+        y: 392
+        width: 608
+        height: 528
+
+        RoleCreationPanel { id: roleCreation }
+        // Empty, since a login that needs no new role reaches the loading bar without a panel switch.
+        SceneObject { name: "loading"; UIItem {} }
+    }
+    SceneObject {
+        x: 96
+        y: 640
+        width: 448
+        active: !form.active && !roleCreation.visible
+
+        Label { id: caption; width: parent.width; height: 40; text: "正在整军，请主公稍候"; alignment: Qt.AlignCenter }
+        ProgressBar { id: bar; y: 48; width: parent.width; height: 32; label.text: "0%" }
+    }
+    LoginForm { id: form }
+    BusySpinner { id: spinner; x: 472; y: 640; width: 48; height: 48 }
 
     ToastLayer {}
 }

@@ -1,0 +1,42 @@
+#include "shell/patch/SignedDownload.h"
+
+#include "base/Log.h"
+#include "platform/Config.h"
+#include "platform/Signature.h"
+#include "shell/rw/Util.h"
+
+namespace HX {
+namespace {
+
+using platform::http::Response;
+
+void fail(const QString& address, const QString& reason, const SignedCompletion& done) {
+    base::log::error(base::format("Could not load {0}: {1}", address, reason));
+    done(std::nullopt);
+}
+
+engine::Task verify(const QString& address, const QByteArray& content, const SignedCompletion& done) {
+    return RW::Util::fetch(address + ".sig", [=](const Response& signature) {
+        if (!signature.ok())
+            return fail(address, "its signature is missing: " + signature.error, done);
+        if (!platform::signature::verify(content, signature.body, platform::config().patch.publicKey))
+            return fail(address, "its signature does not match", done);
+        done(content);
+    });
+}
+
+} // namespace
+
+void downloadSigned(engine::Component& owner, const QString& address, SignedCompletion done) {
+    if (QUrl(address).scheme() != u"https")
+        throw base::Error(base::format("{0} is not an https address", address));
+    owner.startTask(RW::Util::fetch(address, [owner = base::Ref(&owner), address, done](const Response& file) {
+        if (!file.ok())
+            return fail(address, file.error, done);
+        if (file.body.isEmpty())
+            return fail(address, "it is empty", done);
+        owner->startTask(verify(address, file.body, done));
+    }));
+}
+
+} // namespace HX

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Component.h"
+
+#include <optional>
+
+namespace HX {
+
+/// Gets the file's bytes, or nothing after a failure, which has been logged by then.
+using SignedCompletion = std::function<void(const std::optional<QByteArray>& content)>;
+
+/// Fetches a file and "<address>.sig" in tasks of `owner`, and checks that the publisher of patches has signed exactly
+/// these bytes. An empty file is a failure. Throws when the address is not an https one.
+void downloadSigned(engine::Component& owner, const QString& address, SignedCompletion done);
+
+} // namespace HX

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace HX {
+
+/// Draws a six-digit code and hands it to `send`, which keeps it and mails it to `address`, or throws. Tells the player
+/// how that went. Nothing is drawn for a text that is no mail address.
+void mailCode(const QString& address, const std::function<void(const QString& code)>& send);
+
+} // namespace HX
