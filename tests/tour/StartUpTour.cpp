@@ -7,9 +7,11 @@ namespace test {
 
 TEST_F(Tour, StartUp) {
     HttpsServer patchServer;
-    patchServer.serve("/main/android_53/announcement.txt",
-                      "<color=#f7f07d>【开服公告】</color>\n各位主公：\n新服“逐鹿中原”现已开启。开服七日内每日签到，即可领取元宝与五星武将。\n\n"
-                      "<color=#f7f07d>【维护通知】</color>\n每周三 10:00 至 11:00 例行维护，请各位主公提前安排运输与远征。");
+    patchServer.serve(
+        "/main/android_53/announcement.txt",
+        "<color=#f7f07d>【开服公告】</"
+        "color>\n各位主公：\n新服“逐鹿中原”现已开启。开服七日内每日签到，即可领取元宝与五星武将。\n\n"
+        "<color=#f7f07d>【维护通知】</color>\n每周三 10:00 至 11:00 例行维护，请各位主公提前安排运输与远征。");
     Certificate::usual().trust();
     device.configure([&](platform::Config& config) {
         config.patch = {.enabled = false, .server = patchServer.url(), .publicKey = {}};

@@ -17,9 +17,8 @@ void addGameFunctions(platform::lua::Environment& lua) {
             throw base::Error(base::format("there is no class \"{0}\"", className));
         return engine::stage().findFirst(*type);
     });
-    lua.addFunction("on", [](const QString& event, const base::Callable& handler) {
-        Veltor::Event::registerOut(event, handler);
-    });
+    lua.addFunction(
+        "on", [](const QString& event, const base::Callable& handler) { Veltor::Event::registerOut(event, handler); });
     lua.addFunction("instantiate", [](base::Ref<QQmlComponent> objectTemplate, base::Ref<engine::SceneObject> parent) {
         return &engine::instantiate(*objectTemplate, *parent);
     });

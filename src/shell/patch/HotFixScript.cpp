@@ -56,7 +56,8 @@ bool HotFixScript::isloadComplete() const {
 }
 
 QString HotFixScript::addressOf(const QString& file) const {
-    return base::format("{0}/{1}/{2}/{3}", hotfixServer, mainScript, QMetaEnum::fromType<Fold>().valueToKey(fold), file);
+    return base::format("{0}/{1}/{2}/{3}", hotfixServer, mainScript, QMetaEnum::fromType<Fold>().valueToKey(fold),
+                        file);
 }
 
 void HotFixScript::addScripts(const QString& name) {

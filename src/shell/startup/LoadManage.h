@@ -11,7 +11,8 @@ namespace HX {
 class CreateRoleManage;
 class Loadshow;
 
-/// The loading screen: the version label, the busy spinner, and the percentage that rises while the main scene is built.
+/// The loading screen: the version label, the busy spinner, and the percentage that rises while the main scene is
+/// built.
 class LoadManage : public engine::Component {
     Q_OBJECT
     QML_ELEMENT

@@ -26,14 +26,10 @@ enum Refusal : quint16 { WrongNameOrPassword = 4, WrongPassword = 6, AccountFroz
 QString messageFor(quint16 refusal) {
     switch (refusal) {
     case WrongNameOrPassword:
-    case WrongPassword:
-        return "用户名或密码错误";
-    case AccountFrozen:
-        return "帐号被冻结";
-    case AccountNotFound:
-        return "找不到该帐号";
-    default:
-        return "资源努力加载中";
+    case WrongPassword: return "用户名或密码错误";
+    case AccountFrozen: return "帐号被冻结";
+    case AccountNotFound: return "找不到该帐号";
+    default: return "资源努力加载中";
     }
 }
 
@@ -177,7 +173,8 @@ void LoginControl::onaccountInit() {
     const LoginAttempt::Credentials accepted = m_attempt.credentials();
     setAccount(accepted.account);
     setPassword(accepted.password);
-    const auto entrance = RW::SetTimeOut::CallWithDelay(entranceSeconds, [form = base::Ref(this)] { form->enterGame(); });
+    const auto entrance =
+        RW::SetTimeOut::CallWithDelay(entranceSeconds, [form = base::Ref(this)] { form->enterGame(); });
     m_entrance = engine::find<RW::UIControle>()->startTask(entrance);
 }
 

@@ -13,7 +13,13 @@ InputWidget {
 
     implicitWidth: 240
     implicitHeight: Theme.tapSize
-    onWantsFocusChanged: if (wantsFocus) editor.forceActiveFocus()
+    // Later: Qt loses track of a focus that is taken while the scene is still being put into the window.
+    onWantsFocusChanged: Qt.callLater(offerFocus)
+
+    function offerFocus() {
+        if (wantsFocus)
+            editor.forceActiveFocus()
+    }
 
     Well { anchors.fill: parent; anchors.topMargin: 3; anchors.bottomMargin: 3; border.color: editor.activeFocus ? Theme.gold : Theme.seam }
     Note { id: placeholder; anchors.fill: editor; fontSize: Theme.textSize; opacity: 0.7; active: editor.displayText === "" }
