@@ -22,7 +22,7 @@ TEST_F(Tour, Items) {
     };
 
     enterMainScene();
-    open("BagPlane_other");
+    tapMenu("背包");
     picture("bag");
     inspect(ItemId::MendingStone, "item-stone");
     tap("关闭");
@@ -43,7 +43,7 @@ TEST_F(Tour, Items) {
     picture("bag-unlock");
     tap("取消");
 
-    tap("装备");
+    tapMenu("仓库");
     engine::find<RW::MSGManage>()->showBagitem({.index = ItemId::StarSoul, .num = 3});
     picture("warehouse");
     wait(1.1);

@@ -4,6 +4,7 @@
 #include "shell/Screen.h"
 #include "shell/dialogs/NumSelect.h"
 #include "shell/main/MainUIData.h"
+#include "shell/reroll/RefeshNZJS.h"
 #include "shell/rw/Util.h"
 #include "tables/Generals.h"
 #include "tables/Vip.h"
@@ -152,6 +153,7 @@ void DetailBagitemManage::askStarSouls(const Veltor::bd& general) {
 }
 
 void DetailBagitemManage::useStones(int count) {
+    hub()->refeshNZJS->continue_btn->setInteractable(false);
     use(data, count);
     object().hide();
 }

@@ -4,12 +4,15 @@
 #include "items/detail/DetailBagitemManage.h"
 #include "items/icons/BagItem.h"
 #include "items/icons/ItemSprites.h"
+#include "shell/startup/PlatformSet.h"
 
 namespace HX {
 namespace {
 
 using namespace ItemId;
 using Detail = DetailBagitemManage;
+using Icon = BagItem;
+using Set = RW::PlatformSet;
 
 engine::Sprite noSprite(int /*item*/) {
     return {};
@@ -31,28 +34,42 @@ engine::Sprite boxSprite(int item) {
     return engine::find<BagManage>()->logo_sprites_3.value(item - SupplyBoxes.first - skipped);
 }
 
+template <QStringList Set::*list, int firstItem>
+engine::Sprite listed(int item) {
+    return ((*engine::find<Set>()).*list).value(item - firstItem);
+}
+
+template <engine::Sprite Set::*sprite>
+engine::Sprite single(int /*item*/) {
+    return (*engine::find<Set>()).*sprite;
+}
+
 // clang-format off
 constexpr ItemFamily families[] = {
-    {TroopGear,                       commonSprite},
-    {Shards,                          commonSprite, &Detail::zbs_show_123_125},
-    {SoulFragments,                   commonSprite, &Detail::zbs_show_126_130},
-    {only(ExperienceBook),            commonSprite, &Detail::zbs_show_131},
-    {only(StarSoul),                  commonSprite, &Detail::zbs_show_132},
-    {only(MendingStone),              commonSprite, &Detail::zbs_show_133},
-    {CommonGear,                      commonSprite, &Detail::zb_show},
-    {Crafting,                        commonSprite, &Detail::showCraftingItem},
-    {FineGear,                        commonSprite, &Detail::zb_show},
-    {SevenStarAffixes,                noSprite,     &Detail::zb_show,          &BagItem::onBagitemsChanged_2},
-    {ComposedBases,                   baseSprite,   &Detail::zb_show,          &BagItem::onBagitemsChanged_2},
-    {SupplyBoxes,                     boxSprite,    &Detail::zbs_show_253_261, &BagItem::onBagitemsChanged_3},
-    {{Resources.first, BeastBox},     boxSprite,    &Detail::zbs_show_262_268, &BagItem::onBagitemsChanged_3},
-    {SixStarAffixes,                  noSprite,     nullptr,                   &BagItem::onBagitemsChanged_3},
-    {{GoldBoxes.first, EventCards.last}, boxSprite, &Detail::zbs_show_310_314, &BagItem::onBagitemsChanged_4},
-    {{315, 378},                      composeItemSprite, &Detail::zb_show,          &BagItem::onBagitemsChanged_5},
-    {only(TreasureMap),               composeItemSprite, &Detail::zbs_show_126_130},
-    {{380, 443},                      composeItemSprite, &Detail::zb_show},
-    {{RestockCard, Supplies},         composeItemSprite, &Detail::zbs_show_444_445},
-    {{446, 493},                      composeItemSprite, &Detail::zb_show},
+    {TroopGear,            commonSprite},
+    {Shards,               commonSprite,                       &Detail::zbs_show_123_125},
+    {SoulFragments,        commonSprite,                       &Detail::zbs_show_126_130},
+    {only(ExperienceBook), commonSprite,                       &Detail::zbs_show_131},
+    {only(StarSoul),       commonSprite,                       &Detail::zbs_show_132},
+    {only(MendingStone),   commonSprite,                       &Detail::zbs_show_133},
+    {CommonGear,           commonSprite,                       &Detail::zb_show},
+    {Crafting,             commonSprite,                       &Detail::showCraftingItem},
+    {FineGear,             commonSprite,                       &Detail::zb_show},
+    {SevenStarAffixes,     noSprite,                           &Detail::zb_show,          &Icon::onBagitemsChanged_2},
+    {ComposedBases,        baseSprite,                         &Detail::zb_show,          &Icon::onBagitemsChanged_2},
+    {SupplyBoxes,          boxSprite,                          &Detail::zbs_show_253_261, &Icon::onBagitemsChanged_3},
+    {{Money, BeastBox},    boxSprite,                          &Detail::zbs_show_262_268, &Icon::onBagitemsChanged_3},
+    {SixStarAffixes,       noSprite,                           nullptr,                   &Icon::onBagitemsChanged_3},
+    {{310, 314},           boxSprite,                          &Detail::zbs_show_310_314, &Icon::onBagitemsChanged_4},
+    {{315, 378},           listed<&Set::sprites_315_378, 315>, &Detail::zb_show,          &Icon::onBagitemsChanged_5},
+    {only(TreasureMap),    single<&Set::sprites_379>,          &Detail::zbs_show_126_130},
+    {{380, 395},           listed<&Set::sprites_380_395, 380>, &Detail::zb_show},
+    {{396, 411},           listed<&Set::sprites_396_411, 396>, &Detail::zb_show},
+    {{412, 443},           listed<&Set::sprites_412_443, 412>, &Detail::zb_show},
+    {only(RestockCard),    single<&Set::sprites_444>,          &Detail::zbs_show_444_445},
+    {only(Supplies),       listed<&Set::sprites_445_477, 445>, &Detail::zbs_show_444_445},
+    {{446, 477},           listed<&Set::sprites_445_477, 445>, &Detail::zb_show},
+    {{478, 493},           listed<&Set::sprites_478_493, 478>, &Detail::zb_show},
 };
 // clang-format on
 

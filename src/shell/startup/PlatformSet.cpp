@@ -1,15 +1,31 @@
 #include "shell/startup/PlatformSet.h"
 
 #include "engine/Stage.h"
+#include "items/icons/ItemSprites.h"
 #include "shell/main/MainUIData.h"
 #include "shell/startup/VLTMain.h"
 
 namespace RW {
+namespace {
+
+void fillItemSprites(PlatformSet& set) {
+    set.sprites_315_378 = HX::composeItemSprites({{315, 378}});
+    set.sprites_379 = HX::composeItemSprite(ItemId::TreasureMap);
+    set.sprites_380_395 = HX::composeItemSprites({{380, 395}});
+    set.sprites_396_411 = HX::composeItemSprites({{396, 411}});
+    set.sprites_412_443 = HX::composeItemSprites({{412, 443}});
+    set.sprites_444 = HX::composeItemSprite(ItemId::RestockCard);
+    set.sprites_445_477 = HX::composeItemSprites({{445, 477}});
+    set.sprites_478_493 = HX::composeItemSprites({{478, 493}});
+}
+
+} // namespace
 
 void PlatformSet::awake() {
     PATCHABLE();
     if (!platformSet)
         platformSet = this;
+    fillItemSprites(*this);
     engine::stage().keep(object());
 }
 

@@ -5,6 +5,7 @@
 #include "items/detail/DetailBagitemManage.h"
 #include "shell/dialogs/NumSelect.h"
 #include "shell/main/MainUIData.h"
+#include "shell/reroll/RefeshNZJS.h"
 #include "standin/Seed.h"
 
 #include <set>
@@ -191,11 +192,13 @@ TEST_F(ItemDetail, TheHighRollTakesTenMendingStones) {
     EXPECT_THAT(requests(), IsEmpty());
     act("普通洗练");
     EXPECT_THAT(requests(), ElementsAre("use_bag(0, 0, 133, 0, 0, 9, 1)"));
+    tap("关闭");
 
-    if (button("关闭"))
-        tap("关闭");
     inspect({stack(133, 10)});
-    act("高级洗练");
+    const auto rollAgain = HX::hub()->refeshNZJS->continue_btn;
+    ASSERT_TRUE(rollAgain->isInteractable());
+    detail()->hight_btn->click();
+    EXPECT_FALSE(rollAgain->isInteractable()) << "while the roll is pending";
     EXPECT_THAT(requests(), ElementsAre("use_bag(0, 0, 133, 0, 0, 10, 10)"));
 }
 
