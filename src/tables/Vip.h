@@ -7,6 +7,8 @@
 /// What follows from the gold that a player has bought over all time.
 namespace vip {
 
+inline constexpr int lastPlainLevel = 10;
+
 /// From 0 to the number of rows of the VIP table.
 inline int levelOf(int gold) {
     int level = 0;
@@ -19,7 +21,6 @@ inline int levelOf(int gold) {
 
 /// What rewards are scaled by: each level above the tenth counts twice.
 constexpr int effectOf(int level) {
-    constexpr int lastPlainLevel = 10;
     return level + std::max(0, level - lastPlainLevel);
 }
 

@@ -47,6 +47,8 @@ SceneObject {
         // Convoys, lottery and treasure hunt.
 
         // Rewards and shops.
+        VipPanels { summary: daySummary.summary }
+        RecruitPanel {}
     }
 
     BroadcastLine { y: 136; width: 640; height: 32 }
@@ -71,6 +73,7 @@ SceneObject {
         // Popups of the city.
 
         // Popups of the rewards.
+        DaySummaryPopup { id: daySummary }
 
         // Popups of the shell.
         RealmPopup { id: realm }

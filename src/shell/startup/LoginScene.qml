@@ -13,7 +13,10 @@ SceneObject {
     SceneObject {
         name: "PlatformSet"
 
-        PlatformSet {}
+        PlatformSet {
+            vip_gift: [1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5].map(grade => "tile:item/pack:" + grade)
+            scene_Weiwanggifts: ["seal:将:5", "seal:将:6"]
+        }
         NetWorkTime {}
     }
     SceneObject { name: "HotFixScript"; HotFixScript {} }

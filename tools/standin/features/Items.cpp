@@ -30,6 +30,9 @@ void buyRow(Player& player, int& cells) {
 }
 
 void useItems(Player& player, int general, int /*star*/, int item, int affix1, int affix2, int /*owned*/, int count) {
+    // For a restock card `count` names the shop, which answers.
+    if (item == ItemId::RestockCard)
+        return;
     player.addItem(item, -count, affix1, affix2);
     if (item == ItemId::MendingStone)
         return player.onRefeshNZJS(player.neizheng + count, player.junshi + count - 2, count);

@@ -1,0 +1,29 @@
+#include "city/vip/VipPage.h"
+
+#include "city/welfare/FuliManage.h"
+#include "shell/Screen.h"
+#include "shell/rw/UIControle.h"
+#include "tables/Vip.h"
+
+namespace HX {
+
+void VipPage::startHeader() {
+    Veltor::Event::registerOut("onVip_huangjinChanged", this, "onVip_huangjinChanged");
+    onVip_huangjinChanged();
+    vip_btn->onClick.add(this, &VipPage::onvip_btnHandle);
+    engine::find<RW::UIControle>()->onSwitchUI.add(this, [this] { vip_introduce->hide(); });
+}
+
+void VipPage::drawHeader() {
+    const int level = FuliManage::vip_level();
+    vip_txt->setText(base::format("{0}/{1}", account()->vip_huangjin, vip::nextThreshold(level)));
+    vip_btn->setSprite(base::at(FuliManage::instanse()->vipSprites, level));
+}
+
+void VipPage::toggleDescription() {
+    vip_introduce->setActive(!vip_introduce->isActive());
+}
+
+} // namespace HX
+
+#include "moc_VipPage.cpp"

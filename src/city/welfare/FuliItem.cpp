@@ -1,0 +1,3 @@
+#include "city/welfare/FuliItem.h"
+
+#include "moc_FuliItem.cpp"
