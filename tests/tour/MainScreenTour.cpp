@@ -1,3 +1,5 @@
+#include "items/bag/BagManage.h"
+#include "items/icons/BagItem.h"
 #include "shell/console/ChongZhiServer.h"
 #include "tour/Tour.h"
 
@@ -48,8 +50,13 @@ TEST_F(Tour, Rankings) {
 
 TEST_F(Tour, Reroll) {
     enterMainScene();
-    edit([](standin::Player& player) { player.onRefeshNZJS(74, 61, 1); });
+    edit([](standin::Player& player) { player.bagitems = {{.index = ItemId::MendingStone, .num = 12}}; });
+    tapMenu("背包");
+    tap(cell<HX::BagItem>(HX::BagManage::of(HX::BagManage::bagPanel)->scrollPlane, 0)->logo_img);
+    tap("高级洗练");
     picture("reroll");
+    tap("继续洗练");
+    picture("reroll-shortage");
 }
 
 TEST_F(Tour, Console) {

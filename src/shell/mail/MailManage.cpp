@@ -1,13 +1,26 @@
 #include "shell/mail/MailManage.h"
 
 #include "shell/Screen.h"
+#include "shell/startup/Announcement.h"
+#include "shell/startup/LoginControl.h"
 
 namespace HX {
 
 void MailManage::start() {
     PATCHABLE();
-    whenPanelOpens(this, &MailManage::refesh);
+    whenPanelOpens(this, &MailManage::onOpened);
+    announcement_btn->onClick.add(this, &MailManage::showAnnouncement);
     Veltor::Event::registerOut("onMailsChanged", this, "refesh");
+}
+
+void MailManage::onOpened() {
+    refesh();
+    announcement_btn->setInteractable(!LoginControl::ANNOUNCEMENT().isEmpty());
+}
+
+void MailManage::showAnnouncement() {
+    if (const QString text = LoginControl::ANNOUNCEMENT(); !text.isEmpty())
+        announcement_MSG->init(text);
 }
 
 void MailManage::refesh() {

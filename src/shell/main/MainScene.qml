@@ -25,7 +25,7 @@ SceneObject {
         height: 704
 
         // The shell.
-        MailPanel {}
+        MailPanel { announcement: announcementPopup.announcement }
         RankingPanel { name: "zhandouliRankingPlane"; kind: RankingManage.Power; scoreCaption: "战力"; scoreIcon: "resource/power" }
         RankingPanel { name: "huangjinRankingPlane"; kind: RankingManage.Gold; scoreCaption: "元宝"; scoreIcon: "resource/gold" }
         RankingPanel { name: "baiyiRankingPlane"; kind: RankingManage.Silver; scoreCaption: "白银"; scoreIcon: "resource/silver" }
@@ -78,6 +78,7 @@ SceneObject {
         // Popups of the shell.
         RealmPopup { id: realm }
         SettingsPopup { id: settings; header: header }
+        AnnouncementPopup { id: announcementPopup }
         RerollPopup { id: reroll }
         ConsolePopup { id: operatorConsole }
 
@@ -88,7 +89,7 @@ SceneObject {
         MessageDialog { id: messageDialog }
     }
 
-    Icon { active: false; anchors.centerIn: parent; size: 64; sprite: "mark/spinner"; Btns { id: spinner } }
+    BusySpinner { id: spinner; anchors.centerIn: parent }
     ToastLayer {}
 
     MainUIData {
@@ -99,7 +100,7 @@ SceneObject {
         numSelect: quantityPicker.picker
         refeshNZJS: reroll.reroll
         consol: operatorConsole.log
-        loadshow: spinner
+        loadshow: spinner.loadshow
 
         // Generals.
         logo_bingzhong_sprites: ["troop/cavalry", "troop/shield", "troop/spear", "troop/bow"]

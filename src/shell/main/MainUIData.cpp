@@ -11,6 +11,7 @@
 #include "shell/rw/MSGManage.h"
 #include "shell/rw/TextControl.h"
 #include "shell/rw/UIControle.h"
+#include "shell/startup/PlatformSet.h"
 
 namespace HX {
 namespace {
@@ -26,7 +27,7 @@ constexpr std::array events{"onCurentZhanyiChanged", "onPropertiesChanged", "onc
 
 void MainUIData::start() {
     PATCHABLE();
-    version_txt->setText(version);
+    version_txt->setText(RW::PlatformSet::versionLabel());
     engine::find<RW::UIControle>()->onSwitchUI.add(this, &MainUIData::enforceMaintenance);
     for (const char* event : events)
         Veltor::Event::registerOut(event, this, event);

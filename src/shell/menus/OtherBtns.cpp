@@ -1,6 +1,7 @@
 #include "shell/menus/OtherBtns.h"
 
 #include "shell/Screen.h"
+#include "shell/startup/PlatformSet.h"
 
 namespace HX {
 
@@ -25,7 +26,7 @@ void OtherBtns::start() {
         mainBtns_go->show();
     });
 
-    chongzhi_btn->setInteractable(chongzhi_intercable);
+    chongzhi_btn->setInteractable(chongzhi_intercable && RW::PlatformSet::type() != RW::playformType::apple);
     if (const QString panel = panelNameOf(*this); !panel.isEmpty())
         jingji_btn->setInteractable(!panel.contains(u"select"));
 }

@@ -1,5 +1,6 @@
 #include "shell/mail/MailItem.h"
 #include "shell/mail/MailManage.h"
+#include "shell/startup/LoginControl.h"
 #include "support/screens/ScreenTest.h"
 
 namespace test {
@@ -26,6 +27,16 @@ TEST_F(Mail, AReusedRowSendsItsOwnPositionOnce) {
     tap(row(30)->select_btn);
     EXPECT_THAT(requests(), ElementsAre("handle_mail(30)"));
     EXPECT_EQ(list()->totalCount(), 39);
+}
+
+TEST_F(Mail, OffersTheAnnouncementOnceThereIsOne) {
+    open("MailManage");
+    EXPECT_FALSE(button("公告")->isInteractable());
+
+    HX::LoginControl::setANNOUNCEMENT("今晚开放新战役");
+    open("MailManage");
+    tap("公告");
+    EXPECT_TRUE(shows("今晚开放新战役"));
 }
 
 } // namespace

@@ -1,0 +1,229 @@
+#include "shell/console/AccountManage.h"
+#include "shell/console/CZComfirm.h"
+#include "shell/console/ChongZhiServer.h"
+#include "shell/console/_Chongzhiitem.h"
+#include "shell/rw/TextControl.h"
+#include "support/screens/ScreenTest.h"
+#include "support/servers/SmtpServer.h"
+
+#include <QRegularExpression>
+
+namespace test {
+namespace {
+
+const QString idModeOnly = "此功能只在ID模式下开放";
+
+class Console : public GameTest {
+protected:
+    void SetUp() override {
+        enterMainScene(standin::account::admin);
+        tap("管理");
+        requests();
+    }
+
+    static base::Ref<HX::ChongZhiServer> console() { return engine::find<HX::ChongZhiServer>(); }
+    static base::Ref<HX::AccountManage> page() { return engine::find<HX::AccountManage>(); }
+    static base::Ref<engine::Dropdown> choiceOf(const QString& row) { return in<engine::Dropdown>(row); }
+    static QStringList answers() { return textsOf(console()->consol->object()); }
+
+    void lookUp(const QString& target) {
+        type(console()->roleid_txt, target);
+        tap("查询");
+    }
+
+    /// Taps a command of the account panel, which is opened first if need be, and returns what it sent.
+    std::vector<std::string> command(const QString& caption) {
+        showAccountPanel();
+        requests();
+        tap(caption);
+        return requests();
+    }
+    void fill(const base::Ref<engine::InputField>& field, const QString& text) {
+        showAccountPanel();
+        type(field, text);
+    }
+    void showAccountPanel() {
+        if (!page()->object().isActive())
+            tap("账号管理");
+    }
+};
+
+TEST_F(Console, LooksUpByRoleAccountOrName) {
+    lookUp("1001");
+    EXPECT_THAT(answers(), Contains("邮箱:veteran@example.com"));
+    EXPECT_TRUE(console()->chongzhiPlane->isActive());
+    tap("账号");
+    lookUp("18446744073709551615");
+    EXPECT_FALSE(console()->chongzhiPlane->isActive());
+    lookUp("-5");
+    EXPECT_THAT(answers(), IsEmpty());
+    EXPECT_THAT(requests(), ElementsAre("test_roleMsg(1001)", "test_accountMsg(18446744073709551615)"));
+
+    tap("ID模式");
+    EXPECT_THAT(answers(), ElementsAre("名字查找模式只有效于在线玩家"));
+    tap("账号");
+    tap("账号"); // back to names, which must be typable again
+    lookUp("司空");
+    EXPECT_THAT(answers(), ElementsAre("1:司空执事"));
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(Console, CreditsEveryRowInItsOrderAndStartsOver) {
+    lookUp("1001");
+    requests();
+    int amount = 0;
+    for (const auto& row : console()->object().allInChildren<HX::_Chongzhiitem>())
+        row->setValue(++amount);
+    choiceOf("六星指定")->choose(56);
+    tap("充值");
+    EXPECT_THAT(requests(),
+                ElementsAre("chongzhi_yueka(1001, 7)", "chongzhi_baiyi(1001, 2)", "chongzhi_huangjin(1001, 1)",
+                            "chongzhi_jifen(1001, 3)", "chongzhi_onlinepoint(1001, 4)", "chongzhi_jingongdian(1001, 5)",
+                            "chongzhi_weiwang(1001, 6)", "chongzhi_star6(1001, 12)", "chongzhi_star5(1001, 11)",
+                            "chongzhi_star7(1001, 13)", "chongzhi_nzb(1001, 17)", "chongzhi_jinqian(1001, 8)",
+                            "chongzhi_tiekuang(1001, 9)", "chongzhi_liangshi(1001, 10)",
+                            "chongzhi_star6_of(1001, 57, 15)", "chongzhi_star5_of(1001, 1, 14)",
+                            "chongzhi_star7_of(1001, 1, 16)", "chongzhi_nzb_of(1001, 135, 18)",
+                            "chongzhi_sheet2_index_of(1001, 132, 19)"));
+    EXPECT_EQ(console()->roleid_txt->text(), "");
+
+    type(console()->roleid_txt, "1001");
+    tap("充值");
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(Console, ACreditThatCannotBeReadWholeSendsNothing) {
+    lookUp("1001");
+    requests();
+    const auto silver = console()->baiyi;
+    for (const auto& [step, amount] :
+         {std::pair{"+100", 100}, {"-1000", 0}, {"+1000", 1000}, {"+10000", 10000}, {"+100", 10000}}) {
+        tap(step, &silver->object());
+        EXPECT_EQ(silver->value(), amount);
+    }
+    console()->sheet2_index->setValue(1);
+    choiceOf("物品")->setOptions({});
+    expectError("");
+    tap("充值");
+
+    console()->sheet2_index->setValue(0);
+    type(console()->roleid_txt, "99999999999999999999");
+    tap("充值");
+    EXPECT_THAT(requests(), IsEmpty());
+    EXPECT_EQ(silver->value(), 10000);
+}
+
+TEST_F(Console, OnlyTheFirstRolesHandlePendingRecharges) {
+    const auto list = console()->check2_plane_scrollPlane;
+    EXPECT_FALSE(button("确认"));
+    tap("充值记录");
+    EXPECT_EQ(
+        cell<HX::CZComfirm>(list, 1)->desc_txt->text(),
+        "序号2---(操作ID:1 \t 充值ID:1002)\n元宝3000 \n 充值时间(2026/3/2 11:50:00) \n 谷歌UTC时间(2026/3/2 3:50:00)");
+    tap(cell<HX::CZComfirm>(list, 1)->ok_btn);
+    tap("删除");
+    EXPECT_THAT(requests(), ElementsAre("handle_hall_mails(1, 1)", "handle_hall_mails(0, 0)"));
+
+    HX::account()->dbid = 3;
+    edit([](standin::Player& player) { player.hall_mails.resize(1); });
+    EXPECT_EQ(list->totalCount(), 0);
+}
+
+TEST_F(Console, EachCommandSendsItsRequestInIdModeAlone) {
+    struct Case {
+        QString caption;
+        std::string request;
+        bool hidesPanel = false;
+    };
+    const Case cases[] = {
+        {"修改密码", R"(test_changePWD(1001, "secret"))", true},
+        {"重置密码", "test_resumePWD(1001)"},
+        {"修改名字", R"(test_changeName(1001, "孟德"))", true},
+        {"强制下线", "quitgame(1001)", true},
+        {"重置绑定", R"(test_changeBindata(1001, ""))"},
+        {"读取", R"(getProOf(1001, "level"))"},
+        {"写入", R"(setProOf(1001, "level", -60))"},
+        {"封号", "test_fenghao(1001)"},
+    };
+    type(console()->roleid_txt, "1001");
+    fill(page()->pwd_txt, "secret");
+    fill(page()->name_txt, "孟德");
+    fill(page()->pro_txt, "level");
+    fill(page()->pro_value_txt, "-60");
+    EXPECT_TRUE(shows("强制1001退出游戏"));
+    for (const Case& each : cases) {
+        EXPECT_THAT(command(each.caption), ElementsAre(each.request));
+        EXPECT_NE(page()->object().isActive(), each.hidesPanel) << each.request;
+    }
+
+    tap("账号");
+    type(console()->roleid_txt, "1001");
+    for (const Case& each : cases) {
+        console()->consol->clear();
+        EXPECT_THAT(command(each.caption), IsEmpty());
+        EXPECT_THAT(answers(), ElementsAre(idModeOnly)) << each.request;
+    }
+    tap("账号管理");
+    tap("账号管理");
+    EXPECT_FALSE(page()->quitgame_btn->isInteractable());
+}
+
+TEST_F(Console, SendsNoValueThatWouldArriveAsAnother) {
+    type(console()->roleid_txt, "1001");
+    fill(page()->pro_txt, "deviceID");
+    fill(page()->pro_value_txt, "abc");
+    EXPECT_THAT(command("写入"), IsEmpty());
+    tap("文本属性");
+    EXPECT_THAT(command("写入"), ElementsAre(R"(setProStringOf(1001, "deviceID", "abc"))"));
+    EXPECT_THAT(command("读取"), ElementsAre(R"(getProStringOf(1001, "deviceID"))"));
+
+    console()->consol->clear();
+    fill(page()->pro_value_txt, "甲");
+    fill(page()->pwd_txt, "口令");
+    EXPECT_THAT(command("写入"), IsEmpty());
+    EXPECT_THAT(command("修改密码"), IsEmpty());
+    EXPECT_EQ(answers().size(), 2);
+}
+
+TEST_F(Console, ANewPasswordIsMailedToItsOwnPlayerOnly) {
+    const SmtpServer mailServer;
+    mailServer.use();
+    lookUp("1001");
+    wait(1);
+    command("修改密码");
+    const QString password = page()->pwd_txt->text();
+    EXPECT_TRUE(QRegularExpression("^[a-z]{3}000100$").match(password).hasMatch()) << password.toStdString();
+    EXPECT_THAT(mailServer.mails(), IsEmpty()) << "this is not the server that mails passwords";
+
+    device.configure([](platform::Config& config) { config.mail.passwordServer = config.server.host; });
+    command("修改密码");
+    EXPECT_THAT(toasts(), ElementsAre("已发送密码修改邮件"));
+
+    expectError("cannot be mailed");
+    type(console()->roleid_txt, "1002");
+    EXPECT_THAT(command("修改密码"), testing::SizeIs(1));
+    EXPECT_TRUE(page()->object().isActive());
+
+    const auto mails = mailServer.mails();
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_THAT(mails[0].recipients, ElementsAre("veteran@example.com"));
+    EXPECT_EQ(mails[0].body, password);
+    EXPECT_FALSE(wasLogged(password) || answers().join(u' ').contains(password));
+}
+
+TEST_F(Console, LiftsTheMaintenanceNoticeThatItHasSet) {
+    fill(page()->quitgame_show_time, "02:00");
+    EXPECT_THAT(command("发布维护"), ElementsAre(R"#(setHallQuitgame_show("服务器将于(02:00)进行维护"))#"));
+    EXPECT_FALSE(page()->object().isActive());
+    tap("关闭");
+    tapMenu("邮件");
+    EXPECT_FALSE(engine::findObject("MailManage")->isVisible());
+
+    tap("管理");
+    fill(page()->quitgame_show_time, "");
+    EXPECT_THAT(command("发布维护"), ElementsAre(R"(setHallQuitgame_show(""))"));
+    EXPECT_TRUE(page()->object().isActive());
+}
+
+} // namespace
+} // namespace test
