@@ -5,6 +5,7 @@ ListRow {
     default property alias more: lines.data
     property alias action: select.text
     readonly property alias cell: cell
+    readonly property alias lines: lines
 
     ColumnLayout {
         Layout.fillWidth: false

@@ -2,6 +2,8 @@
 
 #include "army/generals/GeneralRows.h"
 #include "army/generals/NewJKItem.h"
+#include "city/temple/SuiPianTiantan.h"
+#include "city/temple/TiantanManage.h"
 #include "defs/GeneralSlots.h"
 #include "shell/rw/AutoScale.h"
 #include "shell/rw/UIControle.h"
@@ -47,7 +49,8 @@ void Jiangku_buduiItem::ScrollCellIndex(int idx) {
     PATCHABLE(idx);
     if (!m_isTempleCell)
         m_isTempleCell = object().name().contains(u"tiantan");
-    const Veltor::bd general = object().inParents<Ku_bings>()->jldatas.at(idx);
+    const Veltor::bd general = *m_isTempleCell ? object().inParents<TiantanManage>()->jldatas.at(idx)
+                                               : object().inParents<Ku_bings>()->jldatas.at(idx);
     generalRows::nameAfter(*this, general);
     if (*m_isTempleCell)
         initForTiantan(general);
@@ -72,6 +75,8 @@ void Jiangku_buduiItem::initForTiantan(const Veltor::bd& general) {
     _init(general);
     cardClick().clear();
     total_NUM_txt->hide();
+    suiPianTiantan = object().inChildren<SuiPianTiantan>();
+    suiPianTiantan->init(bd);
     select_btn->onClick.set([number = general.index] { requests().zhuanhua_tiantan(number); });
 }
 

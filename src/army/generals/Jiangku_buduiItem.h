@@ -6,6 +6,7 @@
 namespace HX {
 
 class BuduiItem;
+class SuiPianTiantan;
 
 /// A general as a troop card with his attributes and skills (GeneralCell.qml): a cell of the temple, or of a generals
 /// list. Also the home of the displayed attributes, which are reckoned differently from those behind combat power.
@@ -22,6 +23,8 @@ class Jiangku_buduiItem : public engine::Component {
     SCENE_REF(engine::Text, skill_8_txt)
     SCENE_REF(engine::Button, select_btn)
     SCENE_REF_AS(engine::VerticalLayout, LayoutGroupRect)
+    /// The fragments that a general of the temple takes; found at each of its fills.
+    SCENE_OPTIONAL_REF(HX::SuiPianTiantan, suiPianTiantan)
     SCRIPT_FIELD(Veltor::bd, bd)
     Q_PROPERTY(int index READ index)
     Q_PROPERTY(std::vector<engine::Text*> skills READ skills)

@@ -43,6 +43,12 @@ SceneObject {
         BagPanel { name: "BagPlane_select"; title: "选择装备"; hint: "此处只列出符合条件的装备与神兽" }
 
         // The city.
+        ConstructionPanel {}
+        AffairsPanel { confirmBox: cityDialog.box }
+        ArmamentPanel {}
+        RelayPanel {}
+        TrainingPanel {}
+        TemplePanel {}
 
         // Convoys, lottery and treasure hunt.
 
@@ -71,6 +77,7 @@ SceneObject {
         ItemDetailPopup { id: itemDetail }
 
         // Popups of the city.
+        OkCancelDialog { id: cityDialog; name: "cityDialog" }
 
         // Popups of the rewards.
         DaySummaryPopup { id: daySummary }

@@ -1,0 +1,62 @@
+#include "army/training/XunlianchangItem.h"
+
+#include "army/generals/GeneralPicker.h"
+#include "army/generals/Ku_bings.h"
+#include "army/training/XunlianchangManage.h"
+#include "shell/Screen.h"
+
+namespace HX {
+namespace {
+
+/// In money, and as much in grain; level 0 counts too.
+constexpr int costPerLevel = 100'000;
+
+bool canTrain(const Veltor::bd& general) {
+    return isFree(general) && !account()->ismaxlevel(general.index);
+}
+
+int buildingLevel() {
+    return entryOf(Building::TrainingGround).level;
+}
+
+} // namespace
+
+int XunlianchangItem::xunlianchangLevel() const {
+    PATCHABLE_R(int);
+    const int lock = account()->_xunlianchangLevel;
+    return lock < 0 ? buildingLevel() : std::min(lock, buildingLevel());
+}
+
+void XunlianchangItem::ScrollCellIndex(int idx) {
+    PATCHABLE(idx);
+    const int slot = idx + 1;
+    object().setName(base::format("训练队伍_{0}", slot));
+    Veltor::Event::registerOut("onXunlianchangMissionsChanged", this, "onXunlianchangMissionsChanged");
+    select_btn->onClick.set(this, [this] { generalPicker()->selectJLof(canTrain, handle_jk_buduiItem, this, [] {}); });
+    complete_btn->onClick.set(
+        [slot] { confirmPaidFinish(buildingLevel(), [slot] { requests().complete_xunlianchang(slot); }); });
+    comfirm_btn->onClick.set([slot] { requests().take_xunlianchang(slot); });
+    onXunlianchangMissionsChanged();
+}
+
+void XunlianchangItem::onXunlianchangMissionsChanged() {
+    PATCHABLE();
+    if (!object().name().contains(u"训练队伍"))
+        return;
+    const Account& player = *account();
+    const int cost = (xunlianchangLevel() + 1) * costPerLevel;
+    showEntry(player.xunlianchangMissions, demandText("金钱", cost, player.jinqian),
+              demandText("粮食", cost, player.liangshi));
+    engine::find<XunlianchangManage>()->update_upgrades_txt();
+}
+
+void XunlianchangItem::handle_jk_buduiItem(engine::Component* row, engine::Component* selecter) {
+    PATCHABLE_STATIC(row, selecter);
+    const auto [slot, general] = takePick(row, selecter);
+    requests().select_xunlianchang(slot, general);
+    openPanel("xunlianchangPlane");
+}
+
+} // namespace HX
+
+#include "moc_XunlianchangItem.cpp"

@@ -1,0 +1,88 @@
+#include "city/construction/JiansheItem.h"
+
+#include "city/construction/JiansheManage.h"
+#include "city/queues/Queues.h"
+#include "shell/Screen.h"
+#include "shell/dialogs/NumSelect.h"
+#include "shell/main/MainUIData.h"
+#include "shell/rw/AutoScale.h"
+#include "tables/Buildings.h"
+
+namespace HX {
+
+void JiansheItem::ScrollCellIndex(int idx) {
+    PATCHABLE(idx);
+    const int number = idx + 1;
+    const Excel::BuildingRow& building = Excel::Buildings::row(number);
+    object().setName(base::format("{0}_{1}", number, building.name()));
+    picture->setSprite(pictures.value(idx));
+    desc1_txt->setText(building.description());
+
+    Veltor::Event::registerOut("onJiansheMissionsChanged", this, "onJiansheMissionsChanged");
+    upgrate_btn->onClick.set([number] { requests().upgrade_JiansheSkill_skill(number); });
+    complete_btn->onClick.set(this, &JiansheItem::askToFinish);
+    lock_btn->onClick.set(this, &JiansheItem::pickLockLevel);
+    showEntry({});
+}
+
+void JiansheItem::onJiansheMissionsChanged() {
+    PATCHABLE();
+    showEntry("锁定等级：");
+    engine::find<JiansheManage>()->update_upgrades_txt();
+}
+
+void JiansheItem::setIsuse(bool isInUse) {
+    PATCHABLE(isInUse);
+    QueueItem::setIsuse(isInUse);
+    complete_btn->setActive(isInUse);
+    upgrate_btn->setActive(!isInUse);
+}
+
+void JiansheItem::readEntry() {
+    timemission = entryOf(static_cast<Building>(index()));
+}
+
+bool JiansheItem::isTrainingGround() const {
+    return timemission.missionID == qToUnderlying(Building::TrainingGround);
+}
+
+void JiansheItem::showEntry(const QString& lockCaption) {
+    readEntry();
+    const Excel::BuildingRow& building = Excel::Buildings::row(index());
+    const int level = timemission.level;
+    name_txt->setText(base::format("{0}  <size=16>{1}</size>", building.name(), levelText(lockCaption)));
+    desc2_txt->setText(base::format("升级条件：{0} {1}",
+                                    demandText("金钱", building.moneyCost(level), account()->jinqian),
+                                    demandText("铁矿", building.ironCost(level), account()->tiekuang)));
+    setIsuse(timemission.time > 0);
+    showTime(timemission.time, upgradeSpan(level));
+    lock_btn->setActive(isTrainingGround());
+}
+
+QString JiansheItem::levelText(const QString& lockCaption) const {
+    const QString level = base::format("LV {0}/50", timemission.level);
+    const int lock = account()->_xunlianchangLevel;
+    if (!isTrainingGround() || lock < 0)
+        return level;
+    return level + u' ' + RW::colored(RW::AutoScale::green_2, base::format("({0}{1})", lockCaption, lock));
+}
+
+void JiansheItem::askToFinish() {
+    readEntry();
+    base::log::info(base::format("timemission.level:{0}  {1}", timemission.level, timemission.level / 10));
+    confirmPaidFinish(timemission.level, [number = index()] { requests().complete_JiansheSkill_skill(number); });
+}
+
+void JiansheItem::pickLockLevel() {
+    if (!isTrainingGround())
+        return;
+    const auto lock = [](int level, QObject*) { requests().setxunlianchangLevel(level); };
+    hub()->numSelect->numOf(lock, this, timemission.level, [](NumSelect* picker, int level) {
+        picker->title_txt->setText(base::format("锁定训练场等级为 {0}", level));
+        picker->enter_btn->setInteractable(true); // level 0 can be locked too
+    });
+}
+
+} // namespace HX
+
+#include "moc_JiansheItem.cpp"

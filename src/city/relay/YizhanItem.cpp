@@ -1,0 +1,100 @@
+#include "city/relay/YizhanItem.h"
+
+#include "army/generals/GeneralPicker.h"
+#include "army/generals/Ku_bings.h"
+#include "city/relay/YizhanManage.h"
+#include "platform/Settings.h"
+#include "shell/Screen.h"
+#include "shell/SettingsKeys.h"
+
+namespace HX {
+namespace {
+
+/// In money for each level of the main city, and in grain for each level of agriculture.
+constexpr int costPerLevel = 10'000;
+constexpr int finishPrice = 100;
+/// How the request to finish a visit says that it is not the free one.
+constexpr int forSilver = 0;
+
+void payToFinish(int queue) {
+    if (account()->baiyi < finishPrice)
+        return toast(base::format("需要白银{0}", finishPrice));
+    requests().complete_Yizhan(queue, forSilver);
+}
+
+void askToFinish(int queue) {
+    confirm(base::format("消耗白银{0}，立即完成", finishPrice), [queue] { payToFinish(queue); });
+}
+
+} // namespace
+
+YizhanItem::Cost YizhanItem::costOf(int visits) {
+    return {.money = visits * account()->zhucheng_level * costPerLevel,
+            .grain = visits * account()->nongye_level * costPerLevel};
+}
+
+int YizhanItem::rememberedIn(int queue) {
+    return platform::settings::integer(keys::relayGeneral(queue), -1);
+}
+
+QString YizhanItem::key() const {
+    PATCHABLE_R(QString);
+    return base::format("YizhanItem{0}", index());
+}
+
+int YizhanItem::default_BDindex() const {
+    PATCHABLE_R(int);
+    return rememberedIn(index());
+}
+
+void YizhanItem::setDefault_BDindex(int general) {
+    PATCHABLE(general);
+    platform::settings::setInteger(keys::relayGeneral(index()), general);
+}
+
+void YizhanItem::setIsuse(bool isInUse) {
+    PATCHABLE(isInUse);
+    StaffedQueueItem::setIsuse(isInUse);
+    autoselect_btn->setActive(!isInUse);
+}
+
+void YizhanItem::ScrollCellIndex(int idx) {
+    PATCHABLE(idx);
+    const int queue = idx + 1;
+    object().setName(base::format("寻访队列_{0}", queue));
+    Veltor::Event::registerOut("onYizhanMissionsChanged", this, "onYizhanMissionsChanged");
+    Veltor::Event::registerOut("Accountinit", this, "onAccountInit");
+    select_btn->onClick.set(this, [this] { generalPicker()->selectJLof(isFree, handle_jk_buduiItem, this, [] {}); });
+    autoselect_btn->onClick.set(this, [this, queue] { requests().select_Yizhan(queue, default_BDindex()); });
+    complete_btn->onClick.set([queue] { askToFinish(queue); });
+    comfirm_btn->onClick.set([queue] {
+        requests().take_Yizhan(queue);
+        base::log::info("take_Yizhan");
+    });
+    onYizhanMissionsChanged();
+}
+
+void YizhanItem::onYizhanMissionsChanged() {
+    PATCHABLE();
+    const Account& player = *account();
+    const auto [money, grain] = costOf(1);
+    showEntry(player.yizhanMissions, demandText("金钱", money, player.jinqian),
+              demandText("粮食", grain, player.liangshi));
+    engine::find<YizhanManage>()->update_upgrades_txt();
+}
+
+void YizhanItem::handle_jk_buduiItem(engine::Component* row, engine::Component* selecter) {
+    PATCHABLE_STATIC(row, selecter);
+    const auto [queue, general] = takePick(row, selecter);
+    requests().select_Yizhan(queue, general);
+    selecter->object().get<YizhanItem>()->setDefault_BDindex(general);
+    openPanel("yizhanPlane");
+}
+
+void YizhanItem::onAccountInit() {
+    PATCHABLE();
+}
+
+} // namespace HX
+
+#include "moc_YizhanItem.cpp"

@@ -1,0 +1,240 @@
+#include "army/generals/GeneralPicker.h"
+#include "army/generals/Ku_bings.h"
+#include "army/training/XunlianchangItem.h"
+#include "army/training/XunlianchangManage.h"
+#include "city/armament/BingbuItem.h"
+#include "city/armament/BingbuManage.h"
+#include "city/relay/YizhanItem.h"
+#include "city/relay/YizhanManage.h"
+#include "platform/Settings.h"
+#include "shell/SettingsKeys.h"
+#include "support/screens/ScreenTest.h"
+#include "tables/Generals.h"
+
+namespace test {
+namespace {
+
+using standin::Player;
+
+QString nameOf(int general) {
+    return Excel::Generals::row(general).name();
+}
+
+/// The veteran has five queues of each kind: the first at work, the second done, the others empty.
+class StaffedQueueTest : public ScreenTest {
+protected:
+    static bool isOffered(int general) {
+        return std::ranges::count(HX::generalPicker()->jldatas, general, &Veltor::bd::index) > 0;
+    }
+
+    /// Taps the picker's first row, and returns the number of the general in it.
+    int pickFirst() {
+        const int general = HX::generalPicker()->jldatas.at(0).index;
+        tap(cell<engine::Button>(HX::generalPicker()->scrollPlane, 0));
+        return general;
+    }
+
+    static std::string request(const QString& name, int queue, int general) {
+        return base::format("{0}({1}, {2})", name, queue, general).toStdString();
+    }
+};
+
+class Training : public StaffedQueueTest {
+protected:
+    base::Ref<HX::XunlianchangManage> panel() { return engine::find<HX::XunlianchangManage>(); }
+    base::Ref<HX::XunlianchangItem> slot(int number) {
+        return cell<HX::XunlianchangItem>(panel()->jiansheplane, number - 1);
+    }
+};
+
+TEST_F(Training, AGeneralTrainsIsFinishedEarlyAndIsTakenBack) {
+    constexpr int master = 150;
+    edit([](Player& player) {
+        Veltor::bd& general = player.general(master);
+        for (Veltor::st* skill : {&general.st3, &general.st4, &general.st5, &general.st6, &general.st7, &general.st8})
+            skill->level = 999;
+    });
+    open("xunlianchangPlane");
+    EXPECT_EQ(panel()->upgrades_txt->text(), "训练队伍2/5");
+    tap(slot(4)->select_btn);
+    EXPECT_FALSE(isOffered(master)) << "he has nothing left to learn";
+    EXPECT_FALSE(isOffered(server.player().bingbuMissions.at(0).missioner));
+    const int general = pickFirst();
+    EXPECT_THAT(requests(), ElementsAre(request("select_xunlianchang", 4, general)));
+    EXPECT_EQ(HX::currentPanelName(), "xunlianchangPlane");
+
+    edit([](Player& player) { player.xunlianchangMissions.at(3).time = 43'200; });
+    EXPECT_THAT(textsOf(slot(4)->object()),
+                ElementsAre("训练队伍 4", "任务执行：" + nameOf(general), "12:00:00", "立即完成"));
+    EXPECT_FLOAT_EQ(slot(4)->proess_img->fillAmount(), 0.5f);
+    EXPECT_EQ(panel()->upgrades_txt->text(), "训练队伍3/5");
+
+    tap(slot(4)->complete_btn);
+    EXPECT_TRUE(shows("是否立即完成？消耗300白银"));
+    tap("确定");
+    EXPECT_TRUE(slot(4)->complete_btn->isActive());
+    tap(slot(4)->comfirm_btn);
+    EXPECT_THAT(requests(), ElementsAre("complete_xunlianchang(4)", "take_xunlianchang(4)"));
+    EXPECT_TRUE(slot(4)->select_btn->isActive());
+}
+
+TEST_F(Training, TheCostFollowsTheLowerOfBuildingAndLock) {
+    const std::pair<int, QString> costs[] = {
+        {-1, "需要：金钱2400000 <color=#fa455e>粮食2400000</color>"},
+        {30, "需要：金钱2400000 <color=#fa455e>粮食2400000</color>"},
+        {10, "需要：金钱1100000 粮食1100000"},
+        {0, "需要：金钱100000 粮食100000"},
+    };
+    for (const auto& [lock, cost] : costs) {
+        edit([lock = lock](Player& player) {
+            player._xunlianchangLevel = lock;
+            player.jinqian = 2'400'000;
+            player.liangshi = 2'399'999;
+        });
+        open("xunlianchangPlane");
+        EXPECT_EQ(slot(3)->desc2_txt->text(), cost);
+    }
+
+    // A list that shrinks under its rows draws what is left; the header goes by the mission, the row by the general.
+    edit([](Player& player) {
+        player.jiansheMissions.clear();
+        player._xunlianchangLevel = -1;
+        player.xunlianchangMissions = {{.missionID = 1}};
+    });
+    EXPECT_THAT(textsOf(*panel()->jiansheplane),
+                ElementsAre("训练队伍 1", "需要：金钱100000 粮食100000", "00:00:00", "指派"));
+    EXPECT_EQ(panel()->upgrades_txt->text(), "训练队伍1/5");
+}
+
+class Armament : public StaffedQueueTest {
+protected:
+    base::Ref<HX::BingbuManage> panel() { return engine::find<HX::BingbuManage>(); }
+    base::Ref<HX::BingbuItem> queue(int number) { return cell<HX::BingbuItem>(panel()->scrollPlane, number - 1); }
+};
+
+TEST_F(Armament, AQueueIsStaffedFinishedAtTheServersPriceAndTaken) {
+    edit([](Player& player) {
+        player.junshi = 29;
+        player.zhucheng_level = 3;
+        player.liantie_level = 2;
+        player.jinqian = 30'000;
+        player.tiekuang = 19'999;
+    });
+    open("bingbuPlane");
+    EXPECT_EQ(panel()->upgrades_txt->text(), "军备队伍2/2");
+    EXPECT_EQ(queue(5)->desc2_txt->text(), "需要：金钱30000 <color=#fa455e>铁矿20000</color>");
+
+    tap(queue(5)->select_btn);
+    const int general = pickFirst();
+    tap(queue(5)->complete_btn);
+    EXPECT_TRUE(shows("立即完成军备需要100白银"));
+    tap("确定");
+    tap(queue(5)->comfirm_btn);
+    EXPECT_THAT(requests(), ElementsAre(request("select_Bingbu", 5, general), "cost_complete_BingbuOf(5)",
+                                        "complete_Bingbu(5)", "take_Bingbu(5)"));
+}
+
+TEST_F(Armament, APromptOpensTheBoxByItsTagOrByARowsNumber) {
+    const auto opensBox = [this](const QString& tag, int number) {
+        edit([&](Player& player) { player.oncomfirm_cancle_MSG("问价", tag, number); });
+        return shows("问价");
+    };
+    EXPECT_FALSE(opensBox("cost_complete_BingbuOf", 1)) << "no row listens yet";
+    open("bingbuPlane");
+    EXPECT_FALSE(opensBox("other", 40));
+    EXPECT_TRUE(opensBox("cost_complete_BingbuOf", 5));
+    tap("确定");
+    EXPECT_TRUE(opensBox("other", 1));
+    tap("确定");
+    EXPECT_THAT(requests(), ElementsAre("complete_Bingbu(5)", "complete_Bingbu(1)"));
+}
+
+class Relay : public StaffedQueueTest {
+protected:
+    base::Ref<HX::YizhanManage> panel() { return engine::find<HX::YizhanManage>(); }
+    base::Ref<HX::YizhanItem> queue(int number) { return cell<HX::YizhanItem>(panel()->scrollPlane, number - 1); }
+
+    /// Queue 1 is at work, and queue 4 remembers the general of queue 3: that leaves queues 2 and 3.
+    void offerRun() {
+        for (const auto& [number, general] : {std::pair{1, 151}, {2, 152}, {3, 153}, {4, 153}})
+            platform::settings::setInteger(HX::keys::relayGeneral(number), general);
+        open("yizhanPlane");
+        tap("一键寻访");
+    }
+};
+
+TEST_F(Relay, AQueueRemembersTheGeneralPickedForIt) {
+    open("yizhanPlane");
+    EXPECT_EQ(panel()->upgrades_txt->text(), "2/5");
+    EXPECT_EQ(queue(3)->desc2_txt->text(), "需要：金钱480000 粮食460000");
+    tap("一键寻访");
+    EXPECT_THAT(toasts(), ElementsAre("找不到符合条件项"));
+    EXPECT_FALSE(panel()->yijian->isActive());
+    tap(queue(3)->autoselect_btn);
+    EXPECT_THAT(requests(), ElementsAre("select_Yizhan(3, -1)"));
+
+    tap(queue(3)->select_btn);
+    const int general = pickFirst();
+    EXPECT_EQ(platform::settings::integer("YizhanItem3default_BDindex"), general);
+    EXPECT_FALSE(queue(3)->autoselect_btn->isActive());
+
+    for (const int silver : {99, 100}) {
+        edit([&](Player& player) { player.baiyi = silver; });
+        tap(queue(3)->complete_btn);
+        tap("确定");
+    }
+    EXPECT_EQ(toasts().count("需要白银100"), 1);
+    tap(queue(3)->comfirm_btn);
+    tap(queue(3)->autoselect_btn);
+    const std::string sending = request("select_Yizhan", 3, general);
+    EXPECT_THAT(requests(), ElementsAre(sending, "complete_Yizhan(3, 0)", "take_Yizhan(3)", sending));
+}
+
+TEST_F(Relay, TheOneClickRunSendsARequestASecond) {
+    edit([](Player& player) { player.liangshi = 919'999; });
+    offerRun();
+    EXPECT_EQ(in<engine::Text>("jltext")->text(),
+              base::format("<color=#cafbd1>{0}</color> <color=#f9f5bc>{1}</color> 符合一键自动寻访", nameOf(153),
+                           nameOf(server.player().yizhanMissions.at(1).missioner)));
+    EXPECT_TRUE(shows("消耗:960000金钱，920000粮食"));
+    tap("确定");
+    EXPECT_THAT(toasts(), ElementsAre("金钱或粮食 不足"));
+    EXPECT_THAT(requests(), IsEmpty());
+
+    edit([](Player& player) { ++player.liangshi; });
+    tap("一键寻访");
+    tap("确定");
+    wait(0.5);
+    for (const char* next : {"take_Yizhan(2)", "select_Yizhan(2, 152)", "select_Yizhan(3, 153)"}) {
+        EXPECT_THAT(requests(), ElementsAre(next));
+        wait(1);
+    }
+    EXPECT_FALSE(panel()->yijian_btn->isInteractable());
+    EXPECT_FALSE(shows("一健寻访完成"));
+    wait(1);
+    EXPECT_THAT(toasts(), Contains("一健寻访完成"));
+    EXPECT_TRUE(panel()->yijian_btn->isInteractable());
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(Relay, ALoginInTheMiddleEndsTheRunQuietly) {
+    offerRun();
+    tap("确定");
+    EXPECT_THAT(requests(), ElementsAre("take_Yizhan(2)"));
+
+    // The next step falls into the login's first frame, in which the server cannot have answered.
+    wait(0.95);
+    HX::logInAgain();
+    clock.advance(3 * engine::Stage::frameTime);
+    engine::stage().frame();
+    ASSERT_FALSE(HX::account());
+    EXPECT_TRUE(panel()->yijian_btn->isInteractable());
+
+    waitUntil([] { return bool(HX::account()); });
+    wait(3.5);
+    EXPECT_THAT(requests(), testing::Not(Contains(testing::HasSubstr("Yizhan"))));
+    EXPECT_FALSE(shows("一健寻访完成"));
+}
+
+} // namespace
+} // namespace test

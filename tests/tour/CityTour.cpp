@@ -1,0 +1,46 @@
+#include "platform/Settings.h"
+#include "shell/SettingsKeys.h"
+#include "tour/Tour.h"
+
+namespace test {
+
+TEST_F(Tour, City) {
+    enterMainScene();
+    const auto tapInPanel = [this](const QString& text) { tap(text, engine::findObject(HX::currentPanelName())); };
+
+    tapMenu("城建");
+    picture("city-construction");
+    tap("立即完成");
+    picture("city-paid-finish");
+    tap("取消");
+    cell<engine::Button>(in<engine::ScrollList>("jianshePlane"), 4);
+    tap("锁定");
+    tap("增加");
+    tap("确定");
+    picture("city-training-lock");
+
+    tapInPanel("内政");
+    picture("city-affairs");
+    tapInPanel("兵部");
+    picture("city-armament");
+    tapInPanel("训练场");
+    picture("city-training");
+
+    tapInPanel("驿站");
+    picture("city-relay");
+    platform::settings::setInteger(HX::keys::relayGeneral(2), 151);
+    platform::settings::setInteger(HX::keys::relayGeneral(3), 152);
+    tap("一键寻访");
+    picture("city-relay-one-click");
+    tap("取消");
+    tap("立即完成");
+    picture("city-relay-finish");
+    tap("确定");
+
+    tapInPanel("天坛");
+    picture("city-temple");
+    tap("排序：星级");
+    picture("city-temple-sort");
+}
+
+} // namespace test
