@@ -72,6 +72,9 @@ TEST_F(Tour, Console) {
     picture("console-credit");
     tap("+1", engine::findObject("物品"));
     picture("console-choices");
+    tap(in<engine::Dropdown>("物品"));
+    picture("console-dropdown");
+    clickAt({8, 8});
     tap("充值记录");
     picture("console-pending");
     tap("账号管理");

@@ -1,5 +1,6 @@
 // How the hub keeps the player connected.
 
+#include "defs/BattleSlot.h"
 #include "net/app/VeltorApp.h"
 #include "net/transport/NetworkInterfaceBase.h"
 #include "platform/Device.h"
@@ -15,12 +16,8 @@ constexpr int patienceInFrames = 300;
 
 /// Tells the battle view's cards again what the enemy's slots hold.
 void announceEnemySlots(const std::vector<Veltor::bd> generals) {
-    constexpr int slotsPerTroop = 3;
-    int slot = 0;
-    for (const char* troop : {"Qibing", "Daodunbing", "Qiangbing", "Gongbing"}) {
-        for (int number = 1; number <= slotsPerTroop; ++number)
-            Veltor::Event::fireOut(base::format("on{0}_{1}_emenyChanged", troop, number), generals.at(slot++));
-    }
+    for (int slot = 0; slot < Account::battleSlotCount; ++slot)
+        Veltor::Event::fireOut(Veltor::BattleSlot{.index = slot, .isEnemy = true}.name(), generals.at(slot));
 }
 
 } // namespace

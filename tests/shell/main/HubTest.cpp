@@ -137,6 +137,14 @@ TEST_F(Hub, LogsInAgainAfterADropAndGoesOn) {
     EXPECT_EQ(hub()->baiyi_txt->text(), "7");
 }
 
+TEST_F(Hub, ARestoredConnectionRedrawsTheEnemy) {
+    const Veltor::bd& enemy = HX::account()->difang_bings.back() = HX::account()->bds.back();
+    const QString& name = Excel::Generals::row(enemy.index).name();
+    ASSERT_FALSE(shows(name));
+    Veltor::Event::fireOut("onConnectionState", true);
+    EXPECT_TRUE(shows(name));
+}
+
 TEST_F(Hub, KeepsTryingWhileTheHostDoesNotResolve) {
     allowError("connect");
     hub()->textControl->isPrint = true;

@@ -48,7 +48,7 @@ TEST_F(Reroll, RollsAgainOnceWhileTheStonesLast) {
     EXPECT_TRUE(shows("补天石不足，前往购买？"));
     EXPECT_THAT(requests(), IsEmpty());
     tap("确定");
-    EXPECT_TRUE(wasLogged("FuliManage"));
+    EXPECT_EQ(HX::currentPanelName(), "FuliManage");
 }
 
 } // namespace
