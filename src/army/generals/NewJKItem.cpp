@@ -1,5 +1,6 @@
 #include "army/generals/NewJKItem.h"
 
+#include "army/formation/BuduiPosition.h"
 #include "army/generals/GeneralRows.h"
 #include "army/generals/Jiangku_buduiItem.h"
 #include "army/troops/GeneralLooks.h"
@@ -30,6 +31,15 @@ QString copiesOf(const Veltor::bd& general) {
     for (size_t i = 0; i < tags.size(); ++i)
         counts.append(RW::colored(tags[i], stages[first + i].num));
     return "数量" + counts.join(u'/');
+}
+
+/// The three columns of a formation, with those lit in which he fights best.
+QString columnsOf(const Veltor::bd& general) {
+    const std::vector<int> best = BuduiPosition::valibPosition(general);
+    const auto tag = [&](int column) {
+        return std::ranges::count(best, column) > 0 ? AutoScale::green_3 : AutoScale::gray_3;
+    };
+    return base::format("{0}前</color>{1}中</color>{2}后</color>", tag(1), tag(2), tag(3));
 }
 
 /// The skill's name, and those of the generals it is linked with.
@@ -85,6 +95,7 @@ void NewJKItem::init(const Veltor::bd& general) {
         state_go->hide();
     else
         showDuty(*state_go, bd.index);
+    pos_txt->setText(columnsOf(bd));
     nums_txt->setText(copiesOf(bd));
     pro_txt->setText(getProString(bd));
     showStarStages();

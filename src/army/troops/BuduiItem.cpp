@@ -1,5 +1,6 @@
 #include "army/troops/BuduiItem.h"
 
+#include "army/formation/BuduiPosition.h"
 #include "army/troops/GeneralLooks.h"
 #include "army/troops/GongFang.h"
 #include "army/troops/ZhuangbeiItem.h"

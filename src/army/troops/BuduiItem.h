@@ -7,6 +7,7 @@
 
 namespace HX {
 
+class BuduiPosition;
 class GongFang;
 class ZhuangbeiItem;
 
@@ -32,6 +33,8 @@ class BuduiItem : public engine::Component {
     SCENE_REF(HX::ZhuangbeiItem, weapon)
     SCENE_REF(HX::ZhuangbeiItem, shield)
     SCENE_REF(engine::SceneObject, state_go)
+    /// Only a card in a formation has one.
+    SCENE_OPTIONAL_REF(HX::BuduiPosition, buduiPosition)
     Q_PROPERTY(QVariant bd READ bdForScripts)
     // Each of these draws its widget, and is not meant to be read.
     Q_PROPERTY(int jiangling_index READ writeOnly WRITE setJiangling_index)

@@ -36,6 +36,7 @@ SceneObject {
         GeneralsPanel { name: "ku_findbings_select"; title: "选择武将"; emptyText: "没有可选的武将" }
 
         // Armies.
+        ArmyPanels { id: armies }
 
         // Items. The bag comes first, so that a lookup by type counts consumables.
         BagPanel { name: "BagPlane_other"; title: "背包"; hint: "点击道具，查看详情或使用" }
@@ -72,6 +73,7 @@ SceneObject {
         // Popups of the generals.
 
         // Popups of the armies.
+        ArmyChooser { id: armyChooser }
 
         // Popups of the items.
         ItemDetailPopup { id: itemDetail }
@@ -116,6 +118,9 @@ SceneObject {
         logo_zb_sprites_2: ["sword", "armour", "token", "mount", "affix"].map(piece => `tile:item/${piece}:0`)
 
         // Armies.
+        scene_ArmyGroupManage: armies.armyGroup
+        buduiPlane: armies.armyView
+        jingji_army_select: armyChooser.chooser
 
         // Items.
         detailBagitemManage: itemDetail.detail

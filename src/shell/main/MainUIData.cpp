@@ -1,5 +1,8 @@
 #include "shell/main/MainUIData.h"
 
+#include "army/arena/ArmyGroupManage.h"
+#include "army/arena/Jingji_army_select.h"
+#include "army/formation/BuduiPlane.h"
 #include "base/Clock.h"
 #include "items/detail/DetailBagitemManage.h"
 #include "shell/Screen.h"

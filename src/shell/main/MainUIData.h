@@ -10,9 +10,12 @@ class TextControl;
 
 namespace HX {
 
+class ArmyGroupManage;
+class BuduiPlane;
 class Comfirm_MSG;
 class Comfirm_cacle_MSG;
 class DetailBagitemManage;
+class Jingji_army_select;
 class NumSelect;
 class RefeshNZJS;
 
@@ -42,6 +45,9 @@ class MainUIData : public engine::Component {
     SCENE_VALUE(QStringList, logo_zb_sprites_2)
 
     // Armies.
+    SCENE_REF_AS(HX::ArmyGroupManage, ArmyGroupManage)
+    SCENE_REF(HX::Jingji_army_select, jingji_army_select)
+    SCENE_REF(HX::BuduiPlane, buduiPlane)
 
     // Items.
     SCENE_REF(HX::DetailBagitemManage, detailBagitemManage)

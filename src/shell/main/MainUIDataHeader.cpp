@@ -1,5 +1,6 @@
 // What the hub shows of the player: the header, the campaign line and the clock.
 
+#include "army/arena/ArmyGroupManage.h"
 #include "shell/Screen.h"
 #include "shell/main/MainUIData.h"
 #include "tables/Campaigns.h"
@@ -69,6 +70,7 @@ void MainUIData::onServertimeChanged() {
     PATCHABLE();
     time_txt->setText(base::toText(fromTimedelta(account()->servertime)));
     losttick = 0;
+    jinji_btn->setActive(HX::ArmyGroupManage::isbaoming() && account()->isjingji <= 0);
 }
 
 } // namespace HX

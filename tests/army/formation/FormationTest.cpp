@@ -1,0 +1,265 @@
+#include "army/arena/ArmyGroupManage.h"
+#include "army/formation/BuduiPlane.h"
+#include "army/formation/BuduiPosition.h"
+#include "army/generals/GeneralPicker.h"
+#include "army/generals/Jiangku_buduiItem.h"
+#include "army/generals/Ku_bings.h"
+#include "army/troops/BuduiItem.h"
+#include "shell/main/MainUIData.h"
+#include "shell/rw/AutoScale.h"
+#include "support/screens/Armies.h"
+#include "support/screens/ScreenTest.h"
+#include "tables/Skills.h"
+
+namespace test {
+namespace {
+
+using HX::ArmyGroupManage;
+using HX::BuduiPosition;
+using testing::Each;
+
+const QString tab = "chuanZhenPlane_1";
+const QString group = "ArmyGroup_1";
+
+QString nameOf(int general) {
+    return Excel::Generals::row(general).name();
+}
+
+int skillFor(const std::vector<int>& columns) {
+    return std::ranges::find(Excel::Skills::rows(), columns, &Excel::SkillRow::positions)->number();
+}
+
+class Formation : public ScreenTest {
+protected:
+    /// Taps an empty slot, and returns the generals that the picker offers.
+    std::vector<int> openPicker(const QString& panel, int slot) {
+        open(panel);
+        tap(slotOf(panel, slot)->btn);
+        std::vector<int> offered;
+        for (const Veltor::bd& general : HX::generalPicker()->jldatas)
+            offered.push_back(general.index);
+        return offered;
+    }
+    int pickFirst(const QString& panel, int slot) {
+        const int general = openPicker(panel, slot).at(0);
+        tap(cell<engine::Button>(HX::generalPicker()->scrollPlane, 0));
+        return general;
+    }
+    void offerTo(int slot) { tap(slotOf(group, slot)->overlay); }
+
+    static QString textAt(const QString& panel, const QString& path) {
+        return formationOf(panel)->object().child(path)->get<engine::Text>()->text();
+    }
+    static std::vector<int> slotsWithoutOverlay() {
+        std::vector<int> numbers;
+        for (const auto& slot : formationOf(group)->localChunzhenItems) {
+            if (slot->isselect())
+                numbers.push_back(slot->position());
+        }
+        return numbers;
+    }
+};
+
+TEST(PositionWords, HoldFourBitsForEachRole) {
+    const std::vector<std::pair<std::vector<int>, std::vector<int>>> cases{
+        {{3, 5, 1, 2, 3, 1, 2, 3, 1, 2}, {83, 0x21321321}},
+        {{12, 1, 3, 3, 3, 3, 3, 3, 3, 3}, {28, 0x33333333}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 9}, {0, static_cast<int>(0x90000000)}},
+    };
+    for (const auto& [positions, words] : cases) {
+        EXPECT_EQ(ArmyGroupManage::bings_data_binOf(positions), words);
+        EXPECT_EQ(ArmyGroupManage::bings_data_of(words[0] | 0x7700, words[1]), positions);
+    }
+    EXPECT_THAT(ArmyGroupManage::bings_data_binOf({17, 0, 18, 0, 0, 0, 0, 0, 0, 0, 5}), ElementsAre(1, 2));
+}
+
+TEST(RecommendedColumns, ComeFromTheSkillsOfTheStarsReached) {
+    Veltor::bd general{.st3 = {.skillid = skillFor({2, 3})}, .st4 = {.skillid = skillFor({1, 2})}};
+    for (const auto& [star, text] : {std::pair(2, "无"), {3, "中,后"}, {4, "中,后,前"}, {8, "中,后,前"}}) {
+        general.maxStar = star;
+        EXPECT_EQ(BuduiPosition::strPositionOf(BuduiPosition::valibPosition(general)), text);
+    }
+}
+
+TEST_F(Formation, ATabIsFilledThroughThePickerSentAndKeptForItsPlayerOnly) {
+    std::vector<int> generals(12);
+    for (const int slot : {1, 2, 6, 7, 12}) {
+        generals[slot - 1] = pickFirst(tab, slot);
+        EXPECT_EQ(HX::currentPanelName(), tab);
+        EXPECT_EQ(HX::BuduiItem::bingzhongOf(generals[slot - 1]), (slot + 2) / 3);
+    }
+    tap(slotOf(tab, 7)->btn);
+    generals[6] = 0;
+    EXPECT_TRUE(shows(base::format("战力：{0}", HX::account()->zhandouliOf(generals))));
+
+    tap("军团长");
+    tap("参军");
+    EXPECT_THAT(toasts(), ElementsAre("暂不开放", "暂不开放"));
+    tap("出战");
+    EXPECT_THAT(requests(), ElementsAre("setchuzhan(" + printed(generals) + ", {0, 0})"));
+    tap("阵型二");
+    EXPECT_TRUE(shows("战力：0"));
+
+    enterMainScene(standin::account::admin);
+    EXPECT_THAT(formationOf(tab)->curChunzhens(), Each(0));
+    enterMainScene();
+    EXPECT_EQ(formationOf(tab)->curChunzhens(), generals);
+}
+
+TEST_F(Formation, ThePickerLeavesOutThoseWhoStandInTheSameSet) {
+    const int inTab = fillFormation("chuanZhenPlane_2", 0).at(0);
+    const int inGroup = fillFormation("ArmyGroup_2", 1).at(0);
+    const int inSquad = fillFormation("yuanzhengdui_3", 2).at(0);
+    const int inTraining = sampleGenerals(3).at(0);
+    edit([&](standin::Player& player) {
+        player.wufang_bings = {};
+        player.xunlianchangMissions = {{.missionID = 1, .time = 1000, .missioner = inTraining}};
+    });
+    const auto refusedBy = [&](const QString& panel) {
+        const auto offered = openPicker(panel, 1);
+        std::vector refused{inTab, inGroup, inSquad, inTraining};
+        std::erase_if(refused, [&](int general) { return std::ranges::count(offered, general) > 0; });
+        return refused;
+    };
+    EXPECT_THAT(refusedBy(tab), IsEmpty());
+    EXPECT_THAT(refusedBy(group), ElementsAre(inGroup));
+    EXPECT_THAT(refusedBy("yuanzhengdui_1"), ElementsAre(inSquad, inTraining));
+    slotOf(tab, 2)->setJlindex(inTab);
+    EXPECT_THAT(refusedBy(tab), ElementsAre(inTab));
+}
+
+TEST_F(Formation, TheStaffIsAppointedAndLeavesWithItsSlot) {
+    const auto army = fillFormation(group, 0);
+    open(group);
+    server.setScript({.answersRequests = false});
+    tap("军团长");
+    offerTo(3);
+    EXPECT_THAT(slotsWithoutOverlay(), ElementsAre(3));
+    tap("军团长");
+    tap("军师");
+    offerTo(3);
+    EXPECT_THAT(toasts(), ElementsAre("军团长与军师不能为同一武将"));
+    offerTo(5);
+    tap("军师");
+    EXPECT_THAT(requests(), ElementsAre("showBDdetail(" + std::to_string(army[2]) + ", 0)",
+                                        "showBDdetail(" + std::to_string(army[4]) + ", 0)"));
+    edit([&](standin::Player& player) {
+        for (const int general : {army[4], army[2]}) {
+            std::vector<int> attributes(40);
+            attributes[1] = 37;
+            attributes[3] = 58;
+            player.onshowBDdetail(player.general(general), 0, attributes);
+        }
+    });
+    EXPECT_EQ(textAt(group, "btns/Button_1/name"), nameOf(army[2]));
+    EXPECT_EQ(textAt(group, "btns/Button_1/content"), "我方速度+11");
+    EXPECT_EQ(textAt(group, "btns/Button_2/content"), "敌方速度-19");
+    EXPECT_EQ(formationOf(group)->armyList().at(12), 83);
+
+    tap(slotOf(group, 3)->btn);
+    EXPECT_EQ(textAt(group, "btns/Button_1/name"), "");
+    EXPECT_EQ(textAt(group, "btns/Button_2/name"), nameOf(army[4]));
+
+    // The emptied slot shows its overlay again after a choice, and still has the action of the time before.
+    tap("军师");
+    offerTo(6);
+    offerTo(3);
+    EXPECT_THAT(formationOf(group)->poss(), ElementsAre(0, 6, 0, 0, 0, 0, 0, 0, 0, 0));
+}
+
+TEST_F(Formation, OfficersMustQualifyAndAreKeptAcrossARestart) {
+    const auto army = fillFormation(group, 0);
+    edit([&](standin::Player& player) {
+        for (const int slot : {2, 7, 8, 12})
+            makeOfficer(player, army[slot - 1]);
+        player.general(army[6]).level = 149;
+    });
+    open(group);
+    tap("统领");
+    offerTo(2);
+    offerTo(8);
+    EXPECT_THAT(slotsWithoutOverlay(), ElementsAre(2, 8));
+    const int force = HX::Jiangku_buduiItem::proOf(*HX::account()->getBDof(army[7]), 0);
+    EXPECT_EQ(textAt(group, "texts/q_1"), base::format("{0}|枪 技伤害+{1}%", nameOf(army[7]), force));
+    tap("统领");
+    tap("参军");
+    offerTo(12);
+    EXPECT_EQ(formationOf(group)->armyList().at(13), 0x30020002);
+
+    enterMainScene();
+    open(group);
+    EXPECT_TRUE(shows(nameOf(army[11]) + "|弓 技命中+"));
+    tap("统领");
+    EXPECT_THAT(slotsWithoutOverlay(), ElementsAre(2, 8));
+    edit([](standin::Player& player) { player.level = 44; });
+    offerTo(7);
+    using RW::AutoScale, RW::colored;
+    EXPECT_EQ(in<engine::Text>("toasts")->text(),
+              base::format("统领参军生效条件：{0},{1},{2},{3}", colored(AutoScale::red_3, "主公45级"),
+                           colored(AutoScale::green_3, "初始五星将领"), colored(AutoScale::red_3, "七星满级"),
+                           colored(AutoScale::green_3, "黄品坐骑")));
+    EXPECT_EQ(textAt(group, "texts/q_1"), "???|枪 技伤害+???");
+    tap("统领");
+    tap(slotOf(group, 2)->btn);
+    EXPECT_EQ(formationOf(group)->armyList().at(13), 0x30000000);
+}
+
+TEST_F(Formation, SelectModeCanBeLeftWhenNoSlotIsOffered) {
+    open(group);
+    tap("军团长");
+    tap(slotOf(group, 1)->btn);
+    EXPECT_EQ(HX::currentPanelName(), group);
+    tap("军团长");
+    tap(slotOf(group, 1)->btn);
+    EXPECT_EQ(HX::currentPanelName(), "ku_findbings_select");
+}
+
+TEST_F(Formation, TheTipAndTheMarkersTellWhoStandsInTheWrongColumn) {
+    const auto army = fillFormation(tab, 0);
+    edit([&](standin::Player& player) {
+        for (const int general : sampleGenerals(0))
+            player.general(general).maxStar = 2;
+        for (const int general : {army[1], army[2]}) {
+            player.general(general).maxStar = 3;
+            player.general(general).st3.skillid = skillFor({1, 2});
+            player.general(general).jlzq = {};
+        }
+    });
+    open(tab);
+    tap(slotOf(tab, 12)->btn);
+    EXPECT_EQ(formationOf(tab)->positionTips_txt->text(), "参考位置：" + nameOf(army[2]) + "--前,中");
+
+    const auto marker = [](int slot) { return slotOf(tab, slot)->buduiItem->buduiPosition; };
+    tap("站位");
+    EXPECT_THAT(textsOf(marker(1)->object()), ElementsAre("参考位置：无"));
+    EXPECT_TRUE(marker(2)->normal_txt->isActive());
+    EXPECT_TRUE(marker(3)->unnormal_txt->isActive());
+    EXPECT_FALSE(marker(3)->zbzq_img->isActive());
+    EXPECT_THAT(textsOf(marker(12)->object()), IsEmpty());
+    tap("收起站位");
+    EXPECT_FALSE(slotOf(tab, 12)->showsMarker());
+    EXPECT_EQ(slotOf(tab, 1)->jlindex(), army[0]);
+}
+
+TEST_F(Formation, TheViewIsLockedAndDrawsImpossiblePositionsAsNotSet) {
+    const QString view = "buduiPlane";
+    auto army = sampleGenerals(0);
+    open(tab);
+    HX::hub()->buduiPlane->init(army);
+    EXPECT_EQ(HX::currentPanelName(), tab);
+
+    army[1] = 0;
+    army.insert(army.end(), {0x2F, static_cast<int>(0xF0000014)});
+    HX::hub()->buduiPlane->showFor(*formationOf(tab), army);
+    tap(slotOf(view, 1)->btn);
+    EXPECT_EQ(formationOf(view)->armyList(), army);
+    EXPECT_THAT(requests(), IsEmpty());
+    EXPECT_EQ(textAt(view, "texts/qing_1"), "???|骑 技伤害+???");
+    EXPECT_EQ(textAt(view, "texts/g_2"), "???|弓 技命中+???");
+    EXPECT_TRUE(textAt(view, "texts/qing_2").startsWith(nameOf(army[0])));
+    tap("返回");
+    EXPECT_EQ(HX::currentPanelName(), tab);
+}
+
+} // namespace
+} // namespace test
