@@ -5,7 +5,7 @@
 namespace HX {
 
 /// One slot of the training ground.
-class XunlianchangItem : public StaffedQueueItem {
+class XunlianchangItem : public HX::StaffedQueueItem {
     Q_OBJECT
     QML_ELEMENT
     SCENE_OPTIONAL_REF(engine::Text, name_txt)

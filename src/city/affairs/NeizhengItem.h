@@ -5,7 +5,7 @@
 namespace HX {
 
 /// One policy of internal affairs. Its level is also its bonus in percent; it is in use while it is selected.
-class NeizhengItem : public QueueItem {
+class NeizhengItem : public HX::QueueItem {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::Text, nz_name_txt)

@@ -5,7 +5,7 @@
 namespace HX {
 
 /// One armament queue. The price of finishing it early is the server's to name.
-class BingbuItem : public StaffedQueueItem {
+class BingbuItem : public HX::StaffedQueueItem {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@
 namespace HX {
 
 /// One building in the construction panel. The training ground's row can also lock the training level.
-class JiansheItem : public QueueItem {
+class JiansheItem : public HX::QueueItem {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::Text, name_txt)

@@ -1,6 +1,7 @@
 #include "city/queues/Queues.h"
 
 #include "city/affairs/NeizhengSkill.h"
+#include "city/welfare/FuliManage.h"
 #include "shell/Screen.h"
 #include "shell/dialogs/Comfirm_cacle_MSG.h"
 #include "shell/rw/AutoScale.h"
@@ -26,7 +27,7 @@ QString demandText(const QString& caption, int needed, int held) {
 }
 
 QString upgradeTeamsText(int running) {
-    return base::format("升级队伍{0}/{1}", running, account()->servertime < account()->yuekatime ? 2 : 1);
+    return base::format("升级队伍{0}/{1}", running, FuliManage::instanse()->isyueka() ? 2 : 1);
 }
 
 int busyCountOf(const Missions& missions) {

@@ -6,7 +6,7 @@
 namespace HX {
 
 /// A queue that a general is sent to (StaffedQueueRow.qml): it is empty, at work, or done and waiting to be taken.
-class StaffedQueueItem : public QueueItem {
+class StaffedQueueItem : public HX::QueueItem {
     Q_OBJECT
     QML_ANONYMOUS
     /// The general at work, and his name.

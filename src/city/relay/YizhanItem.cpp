@@ -3,6 +3,7 @@
 #include "army/generals/GeneralPicker.h"
 #include "army/generals/Ku_bings.h"
 #include "city/relay/YizhanManage.h"
+#include "city/videos/VideoReward.h"
 #include "platform/Settings.h"
 #include "shell/Screen.h"
 #include "shell/SettingsKeys.h"
@@ -15,6 +16,7 @@ constexpr int costPerLevel = 10'000;
 constexpr int finishPrice = 100;
 /// How the request to finish a visit says that it is not the free one.
 constexpr int forSilver = 0;
+constexpr int videoCountSize = 18;
 
 void payToFinish(int queue) {
     if (account()->baiyi < finishPrice)
@@ -23,7 +25,8 @@ void payToFinish(int queue) {
 }
 
 void askToFinish(int queue) {
-    confirm(base::format("消耗白银{0}，立即完成", finishPrice), [queue] { payToFinish(queue); });
+    VideoReward::relayFinish.offer(base::format("消耗白银{0}，立即完成", finishPrice), videoCountSize, queue,
+                                   [queue] { payToFinish(queue); });
 }
 
 } // namespace
@@ -93,6 +96,7 @@ void YizhanItem::handle_jk_buduiItem(engine::Component* row, engine::Component* 
 
 void YizhanItem::onAccountInit() {
     PATCHABLE();
+    VideoReward::relayFinish.replay();
 }
 
 } // namespace HX

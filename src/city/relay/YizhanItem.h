@@ -5,7 +5,7 @@
 namespace HX {
 
 /// One visit queue of the relay station. The device remembers the general last picked for it.
-class YizhanItem : public StaffedQueueItem {
+class YizhanItem : public HX::StaffedQueueItem {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::Button, autoselect_btn)

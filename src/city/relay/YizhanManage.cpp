@@ -52,6 +52,7 @@ void YizhanManage::start() {
     whenPanelOpens(this, [this] {
         yijian->hide();
         scrollPlane->refill(std::ssize(account()->yizhanMissions));
+        update_upgrades_txt();
     });
     if (account())
         update_upgrades_txt();

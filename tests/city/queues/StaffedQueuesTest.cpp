@@ -190,6 +190,23 @@ TEST_F(Relay, AQueueRemembersTheGeneralPickedForIt) {
     EXPECT_THAT(requests(), ElementsAre(sending, "complete_Yizhan(3, 0)", "take_Yizhan(3)", sending));
 }
 
+TEST_F(Relay, AVideoFinishesAVisitOnceAfterTheNextLogin) {
+    edit([](Player& player) {
+        player.vip_huangjin = 0;
+        player.adsClick = 0x0200;
+    });
+    open("yizhanPlane");
+    tap(queue(1)->complete_btn);
+    EXPECT_TRUE(shows("消耗白银100，立即完成\n\n广告免费次数:2/3"));
+    tap("免费");
+    waitUntil([this] { return server.player().yizhanMissions.at(0).time == 0; });
+    EXPECT_EQ(std::ranges::count(requests(), "complete_Yizhan(1, 1)"), 1);
+
+    open("yizhanPlane");
+    tap(queue(1)->complete_btn);
+    EXPECT_FALSE(button("免费")->isInteractable());
+}
+
 TEST_F(Relay, TheOneClickRunSendsARequestASecond) {
     edit([](Player& player) { player.liangshi = 919'999; });
     offerRun();
