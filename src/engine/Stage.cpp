@@ -2,8 +2,11 @@
 
 #include "base/Clock.h"
 #include "base/Error.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "engine/Component.h"
+
+#include <QQmlContext>
 
 namespace engine {
 namespace {
@@ -142,6 +145,7 @@ void Stage::activate(std::unique_ptr<SceneObject> scene) {
     m_scene->setSize(designSize);
     m_lookups.clear();
     m_scene->enter();
+    base::log::info("Entered " + qmlContext(m_scene.get())->baseUrl().fileName());
 }
 
 void Stage::advanceLoad() {

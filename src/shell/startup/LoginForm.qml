@@ -20,15 +20,17 @@ SceneObject {
     // It makes way for the other two forms, so that the keyboard is theirs and comes back here afterwards.
     SceneObject {
         x: 72
-        y: 472
+        y: 512
         width: 496
-        height: 344
+        height: 320
         active: !registration.active && !passwordReset.active
 
         Ornament { anchors.fill: parent }
         ColumnLayout {
             anchors.fill: parent
-            anchors.margins: 32
+            anchors.margins: 24
+            anchors.leftMargin: 32
+            anchors.rightMargin: 32
             spacing: Theme.gap
 
             FormField {
@@ -55,7 +57,7 @@ SceneObject {
     }
     ButtonRow {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 832
+        y: 848
 
         MenuButton { id: announcement; text: "公告"; icon: "menu/announcement" }
         MenuButton {

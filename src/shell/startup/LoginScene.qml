@@ -35,8 +35,13 @@ SceneObject {
     SceneObject { name: "emptyitem"; UIItem { id: emptyItem } }
 
     Picture { anchors.fill: parent; sprite: "decor/login" }
-    Picture { x: 80; y: 320; width: 480; height: 96; sprite: "word:Corvenna" }
-    Heading { y: 416; width: 640; height: 40; text: "逐鹿中原 · 问鼎天下"; alignment: Qt.AlignCenter; active: !roleCreation.visible }
+    SceneObject {
+        y: 360
+        active: !roleCreation.visible
+
+        Picture { x: 60; width: 520; height: 112; sprite: "decor/title" }
+        Heading { y: 104; width: 640; height: 32; text: "逐鹿中原 · 问鼎天下"; alignment: Qt.AlignCenter }
+    }
     Note { id: version; x: 624 - width; y: 928 }
 
     SceneObject {
@@ -51,7 +56,7 @@ SceneObject {
     }
     SceneObject {
         x: 96
-        y: 640
+        y: 600
         width: 448
         active: !form.active && !roleCreation.visible
 
@@ -59,7 +64,7 @@ SceneObject {
         ProgressBar { id: bar; y: 48; width: parent.width; height: 32; label.text: "0%" }
     }
     LoginForm { id: form }
-    BusySpinner { id: spinner; x: 472; y: 640; width: 48; height: 48 }
+    BusySpinner { id: spinner; x: 472; y: 680; width: 48; height: 48 }
 
     ToastLayer {}
 }

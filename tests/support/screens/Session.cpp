@@ -1,8 +1,6 @@
 #include "support/screens/Session.h"
 
-#include "platform/Credentials.h"
 #include "platform/Settings.h"
-#include "shell/SettingsKeys.h"
 #include "support/Network.h"
 
 #include <QDeadlineTimer>
@@ -45,8 +43,6 @@ void Session::startGame() {
 void Session::enterMainScene(const QString& accountName) {
     startGame();
     logIn(server, accountName);
-    platform::settings::setText(HX::keys::account, accountName);
-    platform::credentials::write(HX::keys::password, server.settings().password);
     engine::stage().loadScene(shell::Game::MainScene);
     frames();
     render();
