@@ -1,3 +1,4 @@
+#include "city/welfare/FuliManage.h"
 #include "tour/Tour.h"
 
 namespace test {
@@ -8,10 +9,8 @@ TEST_F(Tour, Rewards) {
     enterMainScene();
     tapMenu("福利");
     picture("welfare");
-    tap("兑换");
-    tap("增加");
-    picture("welfare-exchange");
-    tap("关闭");
+    scrollTo(*HX::FuliManage::instanse()->junzi_all_btn);
+    picture("welfare-exchanges");
     tap("VIP 4");
     picture("vip-levels");
 
@@ -26,10 +25,19 @@ TEST_F(Tour, Rewards) {
     picture("sign-in");
     tap("礼包");
     picture("vip-gifts");
+    scrollTo(*engine::findObject("gift_11"));
+    picture("vip-gifts-locked");
     tapMenu("充值");
     picture("recharge");
     tapMenu("招将");
     picture("recruit");
+
+    tapMenu("声望");
+    wait(2);
+    picture("prestige-generals");
+    tap("道具");
+    wait(2);
+    picture("prestige-items");
 }
 
 } // namespace test

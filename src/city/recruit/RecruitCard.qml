@@ -19,7 +19,7 @@ Card {
     Layout.preferredWidth: 1
 
     Heading { id: title; Layout.alignment: Qt.AlignHCenter }
-    Icon { id: icon; size: 112; Layout.alignment: Qt.AlignHCenter }
+    Icon { id: icon; size: 96; Layout.alignment: Qt.AlignHCenter }
     Note { id: yields; Layout.alignment: Qt.AlignHCenter }
     PriceTag { id: price; value.text: free.active ? "本次免费" : card.price; Layout.alignment: Qt.AlignHCenter }
     PlainButton { id: paid; text: "招募"; Layout.fillWidth: true; actions: Call { target: card.screen; method: card.method } }

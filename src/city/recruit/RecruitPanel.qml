@@ -6,7 +6,7 @@ Panel {
 
     ZhaojiangPlane { id: draws; btn_1: common.paid; btn_1_free: common.free; btn_2: fine.paid; btn_2_free: fine.free }
 
-    Picture { sprite: "decor/recruit"; implicitHeight: 240; Layout.fillWidth: true }
+    Picture { sprite: "decor/recruit"; implicitHeight: 285; Layout.fillWidth: true }
     RowLayout {
         spacing: Theme.gap
 

@@ -21,6 +21,7 @@ Item {
         anchors.fill: parent
         anchors.margins: Theme.gap
         anchors.topMargin: 136
+        anchors.bottomMargin: Theme.margin
         active: false
 
         Veil { color: Theme.ink; border.color: Theme.bronze; radius: Theme.radius }

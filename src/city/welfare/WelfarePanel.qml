@@ -48,7 +48,7 @@ VipPanel {
         Heading { text: "每日福利" }
         WelfareRow { id: monthly; icon: "tile:menu/sign-in:3"; title: "月卡"; cost.text: "每天可领取元宝"; button.text: "领取" }
         WelfareRow { id: campaigns; icon: "tile:menu/campaign:2"; title: "战役福利"; currency: "resource/silver"; button.text: "领取" }
-        WelfareRow { id: video; icon: "tile:mark/video:1"; title: "广告奖励"; cost.text: "持月卡免看广告"; button.text: "观看" }
+        WelfareRow { id: video; icon: "tile:mark/video:1"; title: "广告奖励"; currency: ""; cost.text: "持月卡免看广告"; button.text: "观看" }
 
         Heading { text: "每日限购" }
         WelfareRow { id: general; icon: "seal:将:5"; title: "五星将领"; cost.text: "150" }
@@ -56,9 +56,9 @@ VipPanel {
         WelfareRow { id: strategist; icon: "seal:谋:5"; title: "五星军师"; cost.text: "300" }
 
         Heading { text: "元宝商店" }
-        WelfareRow { id: book; icon: "tile:item/book:3"; title: "武将经验书"; cost.text: "50"; description.text: "增加武将的经验" }
-        WelfareRow { id: starSoul; icon: "tile:item/star-soul:4"; title: "星魂"; cost.text: "300"; description.text: "武将升星所需" }
-        WelfareRow { id: stone; icon: "tile:item/stone:4"; title: "补天石"; cost.text: "100"; description.text: "重置主公的内政与军事" }
+        WelfareRow { id: book; icon: "tile:item/book:2"; title: "武将经验书"; cost.text: "50"; description.text: "增加武将的经验" }
+        WelfareRow { id: starSoul; icon: "tile:item/star-soul:4"; title: "星魂"; cost.text: "300"; description.text: "提高武将升星的成功率" }
+        WelfareRow { id: stone; icon: "tile:item/stone:3"; title: "补天石"; cost.text: "100"; description.text: "重洗主公的内政与军事" }
         WelfareRow { id: restock; icon: "tile:item/card-restock:4"; title: "进货卡"; cost.text: "500"; description.text: "为威望商店补货" }
 
         Heading { text: "兑换" }

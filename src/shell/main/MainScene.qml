@@ -56,6 +56,8 @@ SceneObject {
         // Rewards and shops.
         VipPanels { summary: daySummary.summary }
         RecruitPanel {}
+        PrestigePanel { name: "WeiwangManage" }
+        PrestigePanel { name: "WeiwangManage_bags" }
     }
 
     BroadcastLine { y: 136; width: 640; height: 32 }

@@ -6,6 +6,8 @@
 #include "shell/SettingsKeys.h"
 #include "support/screens/ScreenTest.h"
 
+#include <QDeadlineTimer>
+
 namespace test {
 namespace {
 
@@ -39,7 +41,8 @@ TEST_F(Videos, TheWelfareRewardIsStoredThenSentOnceAfterTheLogin) {
 
     welfare()->ads_btn->click();
     EXPECT_FALSE(welfare()->ads_btn->isInteractable());
-    while (HX::account())
+    // The old player goes when the new login begins.
+    for (const QDeadlineTimer deadline(std::chrono::seconds(20)); HX::account() && !deadline.hasExpired();)
         QCoreApplication::sendPostedEvents();
     EXPECT_EQ(pending(HX::keys::pendingWelfareReward), "onADSComplete");
 

@@ -2,7 +2,7 @@
 #include "tables/Generals.h"
 #include "tables/Items.h"
 
-/// What the welfare panel and the prestige shops sell.
+/// The welfare panel's items and exchanges, and the prestige shops.
 namespace standin {
 namespace {
 
@@ -34,21 +34,6 @@ void exchangeMerit(Player& player, int amount, int currency) {
     player.gongxun -= amount * (isSilver ? 5 : 15);
     (isSilver ? player.baiyi : player.huangjin) += amount;
     player.show("兑换成功");
-}
-
-/// The answer to one of the three limited buys, which brings the first five-star generals of a kind.
-auto buyGenerals(int Player::*buysLeft, int price, GeneralKind kind) {
-    return [=](Player& player, int count) {
-        player.*buysLeft -= count;
-        player.huangjin -= price * count;
-        const auto fits = [kind](const Excel::GeneralRow& row) {
-            return row.baseStar() == 5 && (kind == GeneralKind::Any || row.kind() == kind);
-        };
-        std::vector<Veltor::bd> generals;
-        for (const auto& row : Excel::Generals::rows() | std::views::filter(fits) | std::views::take(count))
-            generals.push_back(player.addGeneral(row.number()));
-        player.onchoujiang(generals);
-    };
 }
 
 void stockGenerals(Player& player) {
@@ -98,9 +83,6 @@ const Feature shops([](Hooks& on) {
     on.fuliManage_huangjin_buy(buyItem);
     on.fuliManage_all_buy(buySupplies);
     on.gxBuyOf(exchangeMerit);
-    on.get5StarJL(buyGenerals(&Player::Star5JLClick, 150, GeneralKind::Any));
-    on.get5StarJLWuli(buyGenerals(&Player::Star5WuliJLClick, 300, GeneralKind::Martial));
-    on.get5StarJLZhili(buyGenerals(&Player::Star5ZhiliJLClick, 300, GeneralKind::Civil));
 
     on.veteran(stockGenerals);
     on.veteran(stockItems);
