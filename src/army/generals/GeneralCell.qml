@@ -14,6 +14,7 @@ ListRow {
         Jiangku_buduiItem {
             id: cell
             buduiItem: troop.card
+            starDisplay: badge.display
             ui_txt: attributes
             total_NUM_txt: copies
             skill_4_txt: skill4
@@ -25,7 +26,13 @@ ListRow {
             scene_LayoutGroupRect: lines
         }
         TroopCard { id: troop }
-        Note { id: copies; Layout.alignment: Qt.AlignHCenter }
+        RowLayout {
+            Layout.fillWidth: false
+            Layout.alignment: Qt.AlignHCenter
+
+            StarBadge { id: badge; size: 32 }
+            Note { id: copies }
+        }
         PlainButton { id: select; text: "选择"; Layout.fillWidth: true }
     }
     VerticalLayout {

@@ -1,5 +1,6 @@
 #include "army/generals/Jiangku_buduiItem.h"
 
+#include "army/detail/StarDisplay.h"
 #include "army/generals/GeneralRows.h"
 #include "army/generals/NewJKItem.h"
 #include "city/temple/SuiPianTiantan.h"
@@ -84,6 +85,7 @@ void Jiangku_buduiItem::_init(const Veltor::bd& general) {
     PATCHABLE(general);
     bd = general;
     buduiItem->initForJK(bd);
+    starDisplay->init(bd);
     ui_txt->setText(NewJKItem::getProString(bd));
     // The lowest stage has no skill line.
     const std::vector<Veltor::st> stages = Veltor::stagesOf(bd);

@@ -6,6 +6,7 @@
 namespace HX {
 
 class BuduiItem;
+class StarDisplay;
 class SuiPianTiantan;
 
 /// A general as a troop card with his attributes and skills (GeneralCell.qml): a cell of the temple, or of a generals
@@ -14,6 +15,7 @@ class Jiangku_buduiItem : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(HX::BuduiItem, buduiItem)
+    SCENE_REF(HX::StarDisplay, starDisplay)
     SCENE_REF(engine::Text, ui_txt)
     SCENE_REF(engine::Text, total_NUM_txt)
     SCENE_REF(engine::Text, skill_4_txt)

@@ -1,6 +1,7 @@
 #include "army/generals/NewJKItem.h"
 
 #include "army/formation/BuduiPosition.h"
+#include "army/detail/SkillPlane.h"
 #include "army/generals/GeneralRows.h"
 #include "army/generals/Jiangku_buduiItem.h"
 #include "army/troops/GeneralLooks.h"
@@ -9,7 +10,6 @@
 #include "shell/main/MainUIData.h"
 #include "shell/rw/AutoScale.h"
 #include "shell/rw/Util.h"
-#include "tables/Skills.h"
 #include "tables/SpecialEvents.h"
 
 namespace HX {
@@ -46,7 +46,7 @@ QString columnsOf(const Veltor::bd& general) {
 QString describe(const Excel::StarStage& stage) {
     const QString linked =
         RW::Util::ListToString(stage.generals, [](int general) { return BuduiItem::rowDataOf(general).name(); });
-    return Excel::Skills::row(stage.skill).name() + (linked.isEmpty() ? QString() : base::format("({0})", linked));
+    return SkillPlane::rowdataOf(stage.skill).name() + (linked.isEmpty() ? QString() : base::format("({0})", linked));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "army/detail/SkillPlane.h"
 #include "army/troops/BuduiItem.h"
 #include "items/bag/BagManage.h"
 #include "items/detail/DetailBagitemManage.h"
@@ -7,7 +8,6 @@
 #include "shell/reroll/RefeshNZJS.h"
 #include "shell/rw/Util.h"
 #include "tables/Generals.h"
-#include "tables/Vip.h"
 
 namespace HX {
 namespace {
@@ -44,7 +44,7 @@ void setMode(const SoulMode& mode) {
 }
 
 int baseChance(const SoulMode& mode) {
-    return vip::levelOf(account()->vip_huangjin) + 145 - 15 * mode.fromStar;
+    return SkillPlane::upgradeStarSucced(mode.fromStar);
 }
 
 /// The last soul may take the chance beyond 100%.

@@ -1,10 +1,10 @@
+#include "army/detail/Zqcontent.h"
 #include "items/bag/BagManage.h"
 #include "items/detail/DetailBagitemManage.h"
 #include "items/detail/Gear.h"
 #include "shell/Screen.h"
 #include "shell/rw/Util.h"
 #include "tables/Generals.h"
-#include "tables/MountSkills.h"
 
 namespace HX {
 namespace {
@@ -26,7 +26,7 @@ QString descriptionOf(const Veltor::bagitem& stack) {
     QString text = item.exclusiveGeneral() > 0 ? base::format("{0}的专属装备\n", ownerNameOf(item)) : QString();
     text += gear::bonusLinesOf(stack);
     for (const int number : item.mountSkills()) {
-        const Excel::MountSkillRow& skill = Excel::MountSkills::row(number);
+        const Excel::MountSkillRow& skill = Zqcontent::rowDataOf(number);
         text = base::format("{0}\n{1}：{2}", text, skill.name(), skill.description());
     }
     return text;

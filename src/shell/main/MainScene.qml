@@ -34,6 +34,10 @@ SceneObject {
         BattlePanel { id: battle }
         GeneralsPanel { name: "ku_bings"; title: "武将"; emptyText: "没有符合条件的武将" }
         GeneralsPanel { name: "ku_findbings_select"; title: "选择武将"; emptyText: "没有可选的武将" }
+        NormalCampaignPanel {}
+        EliteCampaignPanel {}
+        ChallengePanel {}
+        SpecialEventPanel {}
 
         // Armies.
         ArmyPanels { id: armies }
@@ -73,6 +77,9 @@ SceneObject {
         anchors.fill: parent
 
         // Popups of the generals.
+        GeneralDetailPopup { id: generalDetail }
+        SplitPopup {}
+        DrawResultPopup { id: drawResult }
 
         // Popups of the armies.
         ArmyChooser { id: armyChooser }
@@ -114,6 +121,8 @@ SceneObject {
         loadshow: spinner.loadshow
 
         // Generals.
+        detailPlane: generalDetail.detail
+        choujiangPlane: drawResult.result
         logo_bingzhong_sprites: ["troop/cavalry", "troop/shield", "troop/spear", "troop/bow"]
         logo_zb_sprites: ["sword", "armour", "treasure", "mount"].reduce(
             (logos, piece) => logos.concat([1, 2, 3, 4, 5].map(grade => `tile:item/${piece}:${grade}`)), [])

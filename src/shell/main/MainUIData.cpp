@@ -3,6 +3,8 @@
 #include "army/arena/ArmyGroupManage.h"
 #include "army/arena/Jingji_army_select.h"
 #include "army/formation/BuduiPlane.h"
+#include "army/detail/SkillPlane.h"
+#include "army/draw/ChoujiangPlane.h"
 #include "base/Clock.h"
 #include "items/detail/DetailBagitemManage.h"
 #include "shell/Screen.h"
@@ -99,6 +101,10 @@ void MainUIData::onRefeshNZJS(int neizheng, int junshi, int type) {
 
 void MainUIData::onchoujiang(const std::vector<Veltor::bd>& bds) {
     PATCHABLE(bds);
+    choujiangPlane->clear();
+    for (const Veltor::bd& general : bds)
+        choujiangPlane->addDisplay(general);
+    choujiangPlane->object().show();
 }
 
 void MainUIData::onshowplayerplane(int index) {
@@ -119,6 +125,8 @@ void MainUIData::onshowBDdetail(const Veltor::bd& bd, int value, const std::vect
     bdDetails.insert_or_assign(bd.index, BDdetail::init(bd, pros));
     if (offerToCallbacks(bd.index, pros))
         return;
+    if (value != 0 && currentPanelName().contains(u"ku_bings"))
+        detailPlane->init(bd, value, pros);
 }
 
 bool MainUIData::offerToCallbacks(int index, const std::vector<int>& pros) {

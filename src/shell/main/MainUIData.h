@@ -12,12 +12,14 @@ namespace HX {
 
 class ArmyGroupManage;
 class BuduiPlane;
+class ChoujiangPlane;
 class Comfirm_MSG;
 class Comfirm_cacle_MSG;
 class DetailBagitemManage;
 class Jingji_army_select;
 class NumSelect;
 class RefeshNZJS;
+class SkillPlane;
 
 /// The hub of the main scene: it shows the lord's header, keeps the server's time and the connection, turns the
 /// server's events into panels and boxes, and holds what the screens share.
@@ -38,6 +40,8 @@ class MainUIData : public engine::Component {
     SCENE_REF(HX::RefeshNZJS, refeshNZJS)
 
     // Generals.
+    SCENE_REF(HX::SkillPlane, detailPlane)
+    SCENE_REF(HX::ChoujiangPlane, choujiangPlane)
     /// By troop type, from 1.
     SCENE_VALUE(QStringList, logo_bingzhong_sprites)
     /// Five grades each of weapon, armour, treasure and mount; and the composed pieces, by slot.

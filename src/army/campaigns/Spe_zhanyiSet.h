@@ -1,0 +1,15 @@
+#pragma once
+
+#include "army/campaigns/ZhanyiSet.h"
+
+namespace HX {
+
+/// The list of the elite campaigns.
+class Spe_zhanyiSet : public ZhanyiSet {
+    Q_OBJECT
+    QML_ELEMENT
+
+    int campaignCount() const override;
+};
+
+} // namespace HX

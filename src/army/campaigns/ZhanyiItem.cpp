@@ -1,0 +1,55 @@
+#include "army/campaigns/ZhanyiItem.h"
+
+#include "army/troops/BuduiItem.h"
+#include "army/troops/GeneralLooks.h"
+#include "shell/Screen.h"
+
+namespace HX {
+
+const Excel::CampaignRow& ZhanyiItem::rowData() const {
+    PATCHABLE_R(const Excel::CampaignRow&);
+    return Excel::Campaigns::row(index);
+}
+
+void ZhanyiItem::setIsCurrent(bool isCurrent) {
+    PATCHABLE(isCurrent);
+    current_img->setActive(isCurrent);
+    select_btn->setActive(!isCurrent);
+}
+
+void ZhanyiItem::ScrollCellIndex(int idx) {
+    PATCHABLE(idx);
+    showCampaign(idx + 1);
+}
+
+void ZhanyiItem::init() {
+    PATCHABLE();
+    const Excel::CampaignRow& campaign = rowData();
+    title_txt->setText(campaign.name());
+    portrait->setSprite(portraitOf(campaign.boss()));
+    QString defenders;
+    for (const int general : campaign.generals())
+        defenders += BuduiItem::rowDataOf(general).name() + u' ';
+    content_txt->setText(defenders + "等");
+
+    select_btn->onClick.set(this, [this] { requests().setcurentZhanyi(index); });
+    Veltor::Event::registerOut("onCurentZhanyiChanged", this, "onMaxZhanyiChanged");
+    Veltor::Event::registerOut("onMaxZhanyiChanged", this, "onMaxZhanyiChanged");
+    onMaxZhanyiChanged();
+}
+
+void ZhanyiItem::onMaxZhanyiChanged() {
+    PATCHABLE();
+    setIsCurrent(account()->curentZhanyi == index);
+    select_btn->setInteractable(account()->maxZhanyi >= index);
+}
+
+void ZhanyiItem::showCampaign(int number) {
+    object().setName(base::format("{0}_{1}", number, Excel::Campaigns::row(number).name()));
+    index = number;
+    init();
+}
+
+} // namespace HX
+
+#include "moc_ZhanyiItem.cpp"

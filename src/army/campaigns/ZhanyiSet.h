@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace HX {
+
+/// The list of the normal campaigns.
+class ZhanyiSet : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(engine::ScrollList, zhanyiPlane)
+    SCENE_REF(engine::Button, nor_btn)
+    SCENE_REF(engine::Button, spe_btn)
+
+private:
+    void start() override;
+    virtual int campaignCount() const;
+};
+
+} // namespace HX

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "army/campaigns/ZhanyiItem.h"
+
+namespace HX {
+
+/// One campaign in the list of the elite ones.
+class spe_ZhanyiItem : public ZhanyiItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Spe_ZhanyiItem)
+
+public:
+    void ScrollCellIndex(int idx) override;
+};
+
+} // namespace HX
