@@ -75,7 +75,7 @@ PopupFrame {
                 Title { id: general }
                 Icon { id: troop; size: 36 }
                 Spacer {}
-                StarBadge { id: badge; size: 48 }
+                StarBadge { id: badge }
             }
             RowLayout {
                 StarRow { count: parseInt(stars.text) || 0; size: 28 }
@@ -177,7 +177,7 @@ PopupFrame {
 
                 Heading { text: general.text + "传"; Layout.alignment: Qt.AlignHCenter }
                 Picture { sprite: "decor/rule"; implicitWidth: 240; implicitHeight: 12; Layout.alignment: Qt.AlignHCenter }
-                Paragraph { id: biography }
+                Paragraph { id: biography; Layout.topMargin: Theme.margin }
                 Note { text: "其事不详"; active: biography.text.trim() === ""; Layout.alignment: Qt.AlignHCenter }
             }
         }

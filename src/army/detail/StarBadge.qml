@@ -8,20 +8,21 @@ SceneObject {
         readonly property alias starLogo: starLogo
 
         anchors.fill: parent
+        anchors.margins: 3
         active: false
 
+        Plate { z: -1; anchors.fill: parent; anchors.margins: -3; color: Theme.cinnabar; border.color: Theme.gold }
         StarLogo {
             id: starLogo
             logo: face
-            sprites: ["tile:mark/star:1:初", "tile:mark/star:3:一", "tile:mark/star:4:二", "tile:mark/star:5:三"]
+            sprites: ["word:初阶", "word:一阶", "word:二阶", "word:三阶"]
         }
     }
 
-    property int size: 56
     readonly property alias display: display
 
-    implicitWidth: size
-    implicitHeight: size
+    implicitWidth: 64
+    implicitHeight: 32
 
     StarDisplay { id: display; scene_StarLogo_6: three.starLogo; scene_StarLogo_7: four.starLogo; scene_StarLogo_8: five.starLogo }
     Face { id: three }

@@ -11,6 +11,7 @@ PopupFrame {
 
     name: "choujiangPlane"
     title: "喜得良将"
+    boxWidth: 460
 
     ChoujiangPlane {
         id: result

@@ -30,7 +30,7 @@ ListRow {
             Layout.fillWidth: false
             Layout.alignment: Qt.AlignHCenter
 
-            StarBadge { id: badge; size: 32 }
+            StarBadge { id: badge }
             Note { id: copies }
         }
         PlainButton { id: select; text: "选择"; Layout.fillWidth: true }

@@ -1,7 +1,7 @@
 #include "army/generals/NewJKItem.h"
 
-#include "army/formation/BuduiPosition.h"
 #include "army/detail/SkillPlane.h"
+#include "army/formation/BuduiPosition.h"
 #include "army/generals/GeneralRows.h"
 #include "army/generals/Jiangku_buduiItem.h"
 #include "army/troops/GeneralLooks.h"

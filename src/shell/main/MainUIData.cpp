@@ -2,9 +2,9 @@
 
 #include "army/arena/ArmyGroupManage.h"
 #include "army/arena/Jingji_army_select.h"
-#include "army/formation/BuduiPlane.h"
 #include "army/detail/SkillPlane.h"
 #include "army/draw/ChoujiangPlane.h"
+#include "army/formation/BuduiPlane.h"
 #include "base/Clock.h"
 #include "items/detail/DetailBagitemManage.h"
 #include "shell/Screen.h"
