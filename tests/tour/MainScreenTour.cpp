@@ -60,6 +60,7 @@ TEST_F(Tour, Reroll) {
 }
 
 TEST_F(Tour, Console) {
+    device.configure([](platform::Config& config) { config.roles.test = config.server.host; });
     enterMainScene(standin::account::admin);
     wait(1);
     picture("operator-header");
