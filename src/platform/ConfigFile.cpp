@@ -8,8 +8,9 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QSslCertificate>
 #include <QUrl>
+
+#include <openssl/pem.h>
 
 #include <cmath>
 
@@ -102,9 +103,11 @@ Field baseUrl(QString& target, const QStringList& schemes) {
             }};
 }
 
+/// Asks OpenSSL itself: Qt's TLS classes need the application object, which does not exist yet.
 bool holdsCertificates(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && !QSslCertificate::fromDevice(&file).isEmpty();
+    const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(QFile::encodeName(path), "r"), BIO_free);
+    using Certificate = std::unique_ptr<X509, decltype(&X509_free)>;
+    return file && Certificate(PEM_read_bio_X509(file.get(), nullptr, nullptr, nullptr), X509_free);
 }
 
 const QString caFileKey = "tls/ca_file";

@@ -70,11 +70,11 @@ void HotFixScript::addScripts(const QString& name) {
 
 void HotFixScript::loadLua(const QString& name) {
     PATCHABLE(name);
-    downloadSigned(*this, addressOf(name + ".lua.txt"), [this, name](const std::optional<QByteArray>& text) {
+    downloadSigned(*this, addressOf(name + ".lua.txt"), [loader = base::Ref(this), name](const auto& text) {
         if (text)
-            store(name, *text);
-        else if (m_awaitsFirstPass)
-            giveUp();
+            loader->store(name, *text);
+        else if (loader->m_awaitsFirstPass)
+            loader->giveUp();
     });
 }
 

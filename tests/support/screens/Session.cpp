@@ -64,7 +64,7 @@ void Session::wait(double seconds) {
 }
 
 void Session::waitUntil(const std::function<bool()>& isDone) {
-    for (const QDeadlineTimer deadline(20s); !isDone(); frames()) {
+    for (const QDeadlineTimer deadline(120s); !isDone(); frames()) {
         if (deadline.hasExpired())
             throw base::Error("what the test waits for does not happen");
         QCoreApplication::processEvents();

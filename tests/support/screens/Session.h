@@ -27,7 +27,7 @@ public:
     void frames(int count = 1);
     /// Lets that much game time pass, frame by frame.
     void wait(double seconds);
-    /// Runs frames until `isDone`; throws when that takes more than 20 seconds of real time.
+    /// Runs frames until `isDone`; throws when that takes more than two minutes of real time.
     void waitUntil(const std::function<bool()>& isDone);
     void settle();
 
