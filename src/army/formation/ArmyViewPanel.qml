@@ -12,7 +12,7 @@ Panel {
     BuduiPlane { id: view; chunzhen: formation.chunzhen; back_btn: panel.backButton }
     Formation {
         id: formation
-        appoints: false
+        isView: true
 
         Note { height: Theme.tapSize; text: "行军途中，无法调整阵型" }
     }

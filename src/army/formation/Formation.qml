@@ -9,7 +9,9 @@ SceneObject {
     default property alias content: corner.data
     readonly property alias chunzhen: formation
     // Whether the role buttons give out roles.
-    property bool appoints: true
+    property bool appoints: !isView
+    // A formation that is only looked at has no buttons for the officers.
+    property bool isView
 
     readonly property int gridX: 44
     readonly property int gridY: 80
@@ -97,13 +99,14 @@ SceneObject {
                 required property string modelData
 
                 name: modelData
-                x: index % 2 * width
+                x: index % 2 * 285 + 40
                 y: Math.floor(index / 2) * root.rowHeight
-                width: 282
+                width: 239
                 height: 20
                 fontSize: Theme.noteSize - 2
                 color: text.startsWith("?") ? Theme.faded : Theme.gold
-                alignment: Qt.AlignCenter
+
+                Note { x: -38; width: 36; height: 20; fontSize: Theme.noteSize - 2; color: Theme.paper; text: parent.index % 2 ? "参军" : "统领" }
             }
         }
     }
@@ -117,10 +120,10 @@ SceneObject {
         name: "btns2"
         y: root.height - Theme.tapSize
 
-        RoleButton { name: "Button_1"; text: "统领"; chunzhen: formation; appoints: root.appoints }
-        RoleButton { name: "Button_2"; text: "参军"; chunzhen: formation; appoints: root.appoints; x: 88 }
-        PlainButton { id: lord; name: "player_btn"; text: "主公"; x: 176; width: 80 }
+        RoleButton { name: "Button_1"; text: "统领"; chunzhen: formation; appoints: root.appoints; active: !root.isView }
+        RoleButton { name: "Button_2"; text: "参军"; chunzhen: formation; appoints: root.appoints; active: !root.isView; x: 88 }
+        PlainButton { id: lord; name: "player_btn"; text: "主公"; x: root.isView ? 0 : 176; width: 80 }
     }
-    PlainButton { text: "站位"; x: 264; y: buttons.y; width: 80; actions: Call { target: formation; method: "handle_checkPosiion" } }
+    PlainButton { text: "站位"; x: lord.x + 88; y: buttons.y; width: 80; actions: Call { target: formation; method: "handle_checkPosiion" } }
     Row { id: corner; anchors.right: parent.right; y: buttons.y }
 }

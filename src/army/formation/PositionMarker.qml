@@ -1,6 +1,6 @@
 import Corvenna
 
-// Covers a formation's card, below the general's name, with his recommended columns and his gear.
+// Covers a formation's card, below the general's portrait, with his recommended columns and his gear.
 ButtonWidget {
     text: "收起站位"
     anchors.fill: parent
@@ -10,20 +10,20 @@ ButtonWidget {
 
     Well {
         anchors.fill: parent
-        anchors.topMargin: 24
+        anchors.topMargin: 41
         visible: fits.text !== ""
 
-        Note { id: fits; x: 6; y: 2; width: parent.width - 12; height: 22; color: Theme.gradeGreen }
-        Note { id: misfits; anchors.fill: fits; color: Theme.gradeRed }
+        Note { id: fits; x: 6; width: parent.width - 12; height: 20; fontSize: Theme.noteSize - 2; color: Theme.gradeGreen }
+        Note { id: misfits; anchors.fill: fits; fontSize: fits.fontSize; color: Theme.gradeRed }
         Row {
             x: 6
-            y: 25
+            y: 20
             spacing: Theme.gap
 
-            Icon { id: weapon; size: 36 }
-            Icon { id: armour; size: 36 }
-            Icon { id: treasure; size: 36 }
-            Icon { id: mount; size: 36 }
+            Icon { id: weapon; size: 25 }
+            Icon { id: armour; size: 25 }
+            Icon { id: treasure; size: 25 }
+            Icon { id: mount; size: 25 }
         }
     }
 }

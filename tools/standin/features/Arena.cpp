@@ -5,7 +5,7 @@
 namespace standin {
 namespace {
 
-constexpr int firstRivalId = 9001;
+constexpr int firstRivalId = 9004;
 constexpr int group = 3;
 constexpr int pointsPerBout = 10;
 constexpr std::array rivals{"江东小霸王", "卧龙岗主", "西凉铁骑", "常山少年", "白马义从",
