@@ -1,3 +1,4 @@
+#include "army/detail/ZBitem.h"
 #include "army/generals/GeneralPicker.h"
 #include "army/generals/Ku_bings.h"
 #include "items/bag/BagManage.h"
@@ -52,6 +53,17 @@ TEST_F(Tour, Items) {
     cellOf(ItemId::TroopGear.first);
     picture("warehouse-composed");
     inspect(ItemId::ComposedBases.first, "item-composed");
+}
+
+TEST_F(Tour, ItemPicker) {
+    enterMainScene();
+    tapMenu("武将");
+    const auto generals = in<HX::Ku_bings>("ku_bings");
+    type(generals->find_input, "诸葛亮");
+    tap(cell<engine::Button>(generals->scrollPlane, 0));
+    tap("装备");
+    tap(engine::find<HX::ZBitem>()->logo_btn);
+    picture("item-picker");
 }
 
 } // namespace test
