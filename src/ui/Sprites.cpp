@@ -70,7 +70,7 @@ void drawTile(QPainter& painter, const QStringList& recipe) {
 
 void drawSeal(QPainter& painter, const QStringList& recipe) {
     const int stars = std::clamp(base::parseInt(base::at(recipe, 2)), 0, mostStars);
-    drawFrame(painter, colorOfGrade(std::max(1, stars - 2)), Theme::cinnabar, Theme::cinnabar.darker(190));
+    drawFrame(painter, colorOfGrade(std::clamp(stars - 2, 1, 5)), Theme::cinnabar, Theme::cinnabar.darker(190));
     drawLettering(painter, base::at(recipe, 1), QRectF(9, stars > 0 ? 9 : 14, 46, 36), Theme::paper);
     const qreal pitch = stars < mostStars ? 8 : 7;
     QSvgRenderer star(fileOf(QStringLiteral("mark/star")));

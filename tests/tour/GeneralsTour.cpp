@@ -6,7 +6,6 @@ namespace test {
 
 TEST_F(Tour, Battle) {
     enterMainScene();
-    open("battle");
     edit([](standin::Player& player) { player.difang_bings.at(0).bing = 0; });
     wait(17);
     picture("battle");
@@ -14,7 +13,7 @@ TEST_F(Tour, Battle) {
 
 TEST_F(Tour, Generals) {
     enterMainScene();
-    open("ku_bings");
+    tapMenu("武将");
     picture("generals");
     tap("弓兵");
     tap("5星");

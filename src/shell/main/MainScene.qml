@@ -56,6 +56,9 @@ SceneObject {
         TemplePanel {}
 
         // Convoys, lottery and treasure hunt.
+        TransportPanel {}
+        PlunderPanel {}
+        PursuitPanel {}
 
         // Rewards and shops.
         VipPanels { summary: daySummary.summary }
@@ -69,6 +72,7 @@ SceneObject {
     MainMenus {
         id: menus
         anchors.fill: parent
+        transportButton.actions: Show { target: transportMenu }
         settingsButton.actions: Show { target: settings }
     }
 
@@ -88,6 +92,7 @@ SceneObject {
         ItemDetailPopup { id: itemDetail }
 
         // Popups of the city.
+        TransportMenu { id: transportMenu }
         OkCancelDialog { id: cityDialog; name: "cityDialog" }
 
         // Popups of the rewards.

@@ -2,8 +2,10 @@
 #include "army/generals/Jiangku_buduiItem.h"
 #include "army/generals/Ku_bings.h"
 #include "army/generals/NewJKItem.h"
+#include "army/troops/BuduiItem.h"
 #include "base/Patch.h"
 #include "shell/mail/MailManage.h"
+#include "shell/rw/UIItem.h"
 #include "shell/rw/Util.h"
 #include "support/ScratchRow.h"
 #include "support/screens/ScreenTest.h"
@@ -129,7 +131,7 @@ TEST_F(GeneralsList, ARowShowsItsGeneralAndFollowsHim) {
                    .attack_total = 900,
                    .bing = 1,
                    .bing_total = 300,
-                   .st5 = {.num = 4},
+                   .st5 = {.num = 4, .skillid = 3},
                    .st6 = {.num = 1}};
     own({shown, {.index = liuBei, .maxStar = 8}});
     open("ku_bings");
@@ -139,6 +141,7 @@ TEST_F(GeneralsList, ARowShowsItsGeneralAndFollowsHim) {
     EXPECT_THAT(textsOf(first->object()), testing::IsSupersetOf({"孙仁", "武", "6星", "45", "出战中", "300/300",
                                                                  "数量4/1/0/0", "星阶三:特殊事件:神仙来了0.1%"}));
     EXPECT_EQ(first->txt_1_txt->text(), "星阶一：" + Excel::Skills::row(156).name() + "(刘备,孙坚)");
+    EXPECT_EQ(first->pos_txt->text(), "<color=#39f954>前</color><color=#414141>中</color><color=#39f954>后</color>");
     EXPECT_EQ(first->txt_1_txt->color(), first->txt_1_color);
     EXPECT_EQ(second->txt_1_txt->text(), "星阶一：暂不开放");
     for (const auto& grey : {first->txt_2_txt, first->txt_3_txt, second->txt_1_txt})
@@ -187,6 +190,50 @@ TEST_F(GeneralsList, ThePickerReturnsOneChoiceToItsOpener) {
     tapRow(0);
     EXPECT_THAT(picks, ElementsAre(liuBei));
     EXPECT_EQ(backs, 1);
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(GeneralsList, ArmyGroupsShowNoDuties) {
+    own({{.index = simaYi}});
+    const auto group = engine::findObject("ArmyGroup_1");
+    HX::pickGeneral(group->get<RW::UIItem>().get(), {}, {});
+    EXPECT_FALSE(row(0)->state_go->isActive());
+    HX::pickGeneral(engine::find<HX::MailManage>().get(), {}, {});
+    EXPECT_TRUE(row(0)->state_go->isActive());
+
+    const auto card = group->inChildren<HX::BuduiItem>();
+    card->initForJK(row(0)->bd);
+    EXPECT_FALSE(card->state_go->isActive());
+}
+
+TEST_F(GeneralsList, CardCellsServeBothListsToo) {
+    ScratchRow<Excel::Skills> skill(1);
+    skill->col_2 = "奇袭";
+    own({{.index = liuBei, .maxStar = 5, .st3 = {.num = 5}, .st4 = {.num = 3, .skillid = 1}, .st7 = {.skillid = 1}}});
+    QQmlComponent cardCell(&engine::stage().qmlEngine());
+    cardCell.setData("import Corvenna; GeneralCell {}", {});
+    for (const char* panel : {"ku_bings", "ku_findbings_select"})
+        in<HX::Ku_bings>(panel)->scrollPlane->cell = &cardCell;
+
+    open("ku_bings");
+    const base::Ref shown = Jiangku_buduiItem::GetJiangkuOf(liuBei);
+    EXPECT_EQ(shown->index(), liuBei);
+    EXPECT_EQ(shown->total_NUM_txt->text(), "总8");
+    EXPECT_EQ(shown->skill_4_txt->text(), "<color=#cafbd1>奇袭</color>");
+    EXPECT_FALSE(shown->skill_6_txt->isActive());
+    EXPECT_EQ(shown->skill_7_txt->text(), "奇袭(7星解锁)");
+    tap("刘备");
+    tap("选择");
+    EXPECT_THAT(requests(), ElementsAre("showBDdetail(7, 1)", "showBDdetail(7, 1)"));
+    own({{.index = liuBei, .st8 = {.num = 2}}});
+    EXPECT_EQ(shown->total_NUM_txt->text(), "总2");
+
+    std::vector<int> picks;
+    HX::pickGeneral(shown.get(), {}, [&](const bd& general) { picks.push_back(general.index); });
+    tap("刘备");
+    EXPECT_THAT(picks, IsEmpty());
+    tap("选择");
+    EXPECT_THAT(picks, ElementsAre(liuBei));
     EXPECT_THAT(requests(), IsEmpty());
 }
 
