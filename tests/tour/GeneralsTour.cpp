@@ -1,4 +1,3 @@
-#include "army/generals/GeneralPicker.h"
 #include "army/generals/Ku_bings.h"
 #include "tour/Tour.h"
 
@@ -21,7 +20,9 @@ TEST_F(Tour, Generals) {
     picture("generals-filtered");
     type(in<HX::Ku_bings>("ku_bings")->find_input, "无名氏");
     picture("generals-none");
-    HX::pickGeneral(in<HX::Ku_bings>("ku_bings").get(), {}, [](const Veltor::bd&) {});
+    tapMenu("远征");
+    tap("阵位");
+    EXPECT_EQ(HX::currentPanelName(), "ku_findbings_select");
     picture("generals-picker");
 }
 

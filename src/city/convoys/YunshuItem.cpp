@@ -21,7 +21,8 @@ struct Cargo {
 
 /// Null for an unknown type.
 const Cargo* cargoOf(int type) {
-    static constexpr Cargo kinds[]{{"粮食", &Account::liangshi}, {"铁矿", &Account::tiekuang}, {"金钱", &Account::jinqian}};
+    static constexpr Cargo kinds[]{
+        {"粮食", &Account::liangshi}, {"铁矿", &Account::tiekuang}, {"金钱", &Account::jinqian}};
     return type >= 1 && type <= std::ssize(kinds) ? &kinds[type - 1] : nullptr;
 }
 
@@ -33,7 +34,8 @@ constexpr int hoursWithoutGrade = 4;
 int YunshuItem::yunshu_lueduotimesOF(const std::vector<QString>& lueduodatas) {
     PATCHABLE_STATIC_R(int, lueduodatas);
     const QString mark = convoy::plunderMark();
-    return static_cast<int>(std::ranges::count_if(lueduodatas, [&](const QString& line) { return line.contains(mark); }));
+    return static_cast<int>(
+        std::ranges::count_if(lueduodatas, [&](const QString& line) { return line.contains(mark); }));
 }
 
 QString YunshuItem::nameOftype(int type) {

@@ -58,7 +58,8 @@ TEST_F(Convoys, AnOfferIsDispatchedTravelsAndIsTaken) {
     open("yunshuManage");
     EXPECT_EQ(offer(0)->desc_1_txt->text(), "上交物资:<color=#fac8cf>60W粮食</color>");
     EXPECT_FALSE(offer(0)->select_btn->isInteractable());
-    EXPECT_THAT(textsOf(offer(1)->object()), ElementsAre("上交物资:120W铁矿", "运输时间:2小时", "奖励内容:44进贡点", "运输", "刷新"));
+    EXPECT_THAT(textsOf(offer(1)->object()),
+                ElementsAre("上交物资:120W铁矿", "运输时间:2小时", "奖励内容:44进贡点", "运输", "刷新"));
     EXPECT_EQ(offer(1)->logo->sprite(), "convoy/grade-2");
 
     const std::string army = staffSecondSquad(1);
@@ -69,8 +70,9 @@ TEST_F(Convoys, AnOfferIsDispatchedTravelsAndIsTaken) {
     EXPECT_THAT(requests(), ElementsAre("yunshu_select(1, " + army + ")"));
 
     open("yunshuManage");
-    EXPECT_THAT(textsOf(offer(1)->object()), ElementsAre("运输中", "剩余物资:108W铁矿", "剩余时间:00:01:00", "预估获得:40进贡点",
-                                                         "被掠夺次数1次，共被抢资源12W铁矿", "领取", "队伍"));
+    EXPECT_THAT(textsOf(offer(1)->object()),
+                ElementsAre("运输中", "剩余物资:108W铁矿", "剩余时间:00:01:00", "预估获得:40进贡点",
+                            "被掠夺次数1次，共被抢资源12W铁矿", "领取", "队伍"));
     EXPECT_EQ(offer(1)->logo->sprite(), "convoy/grade-2");
     tap("掠夺记录");
     EXPECT_TRUE(shows("黑山贼成功掠夺了12W物资"));
@@ -166,7 +168,14 @@ TEST_F(Convoys, ThePlunderListHoldsOnlyWhatMayStillBeRaided) {
 
 TEST_F(Convoys, AStrangerIsScoutedAndPlundered) {
     edit([](Player& player) {
-        player.yunshus = {{stranger, "<img src=x>{0}%1", {3, 900'000, 50}, {3, 819'999, 45}, 0x12, 7654, player.servertime + 90'061, {}}};
+        player.yunshus = {{stranger,
+                           "<img src=x>{0}%1",
+                           {3, 900'000, 50},
+                           {3, 819'999, 45},
+                           0x12,
+                           7654,
+                           player.servertime + 90'061,
+                           {}}};
         player.yunshu_detects = {{stranger, 0x02, 0}}; // an earlier convoy of his
         player.baiyi = 99;
     });
