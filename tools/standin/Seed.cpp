@@ -135,20 +135,13 @@ void seedItems(Player& player) {
     player.numofzb = 480;
 }
 
-Veltor::mythzb beast(int serial) {
-    const auto property = [&](int line) {
-        return Veltor::v2{pick(beastProperties, serial * 5 + line), pick({10, 50}, serial + line)};
-    };
-    return {serial % Excel::Beasts::rowCount() + 1, 0, property(1), property(2), property(3), property(4), property(5)};
-}
-
 /// Two worn, which leaves one open slot empty, and three of each kind in store, of which the last is locked.
 void seedBeasts(Player& player) {
     const int kinds = Excel::Beasts::rowCount();
-    player.qinglong = beast(0);
-    player.baihu = beast(1);
+    player.qinglong = sampleBeast(0);
+    player.baihu = sampleBeast(1);
     for (int serial = kinds; serial < 4 * kinds; ++serial)
-        player.mythzbs.push_back(beast(serial));
+        player.mythzbs.push_back(sampleBeast(serial));
     player.mythzbs.back().mode = 1;
 }
 
@@ -191,6 +184,13 @@ void loadTables() {
     using namespace Excel;
     load<sheet0, sheet1, sheet2, sheet3, sheet4, sheet5, sheet6, sheet7, sheet8, sheet9, sheet10, sheet11, sheet12,
          sheet13, sheet14, sheet15, sheet16>();
+}
+
+Veltor::mythzb sampleBeast(int serial) {
+    const auto property = [&](int line) {
+        return Veltor::v2{pick(beastProperties, serial * 5 + line), pick({10, 50}, serial + line)};
+    };
+    return {serial % Excel::Beasts::rowCount() + 1, 0, property(1), property(2), property(3), property(4), property(5)};
 }
 
 bd recruit(int number) {

@@ -16,6 +16,9 @@ Veltor::bd recruit(int number);
 /// Gives a general's troop a weapon and a shield that suit his level.
 void armTroop(Veltor::bd& general);
 
+/// A beast with five properties; the kinds take turns as `serial` counts up from 0.
+Veltor::mythzb sampleBeast(int serial);
+
 /// Gives a player his level and riches, every general, a formation, 500 stacks of items, and beasts.
 void seedVeteran(Player& player);
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// An image that can be tapped. Its skin draws the caption and the pressed, disabled and selected looks.
-class Button : public Image {
+class Button : public engine::Image {
     Q_OBJECT
     QML_NAMED_ELEMENT(ButtonWidget)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)

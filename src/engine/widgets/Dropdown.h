@@ -5,7 +5,7 @@
 namespace engine {
 
 /// A choice of one text among many. A tap opens the list; the button's text is the chosen option.
-class Dropdown : public Button {
+class Dropdown : public engine::Button {
     Q_OBJECT
     QML_NAMED_ELEMENT(DropdownWidget)
     Q_PROPERTY(QStringList options READ options WRITE setOptions NOTIFY optionsChanged)

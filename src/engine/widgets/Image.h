@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Shows a sprite, as large as fits. Also the model of a progress bar, whose skin draws `fillAmount`.
-class Image : public Painted {
+class Image : public engine::Painted {
     Q_OBJECT
     QML_NAMED_ELEMENT(Picture)
     Q_PROPERTY(QString sprite READ sprite WRITE setSprite NOTIFY spriteChanged)

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// One line that the player types into. The skin holds the editor and reports each edit.
-class InputField : public SceneObject {
+class InputField : public engine::SceneObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(InputWidget)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)

@@ -8,7 +8,7 @@ namespace engine {
 
 /// A widget that shows one picture of its own making. The picture is made when the widget is drawn, at the window's
 /// resolution, and let go when it is hidden: the many widgets of the panels that are out of view cost next to nothing.
-class Painted : public SceneObject {
+class Painted : public engine::SceneObject {
     Q_OBJECT
     QML_ANONYMOUS
 

@@ -13,7 +13,7 @@ namespace engine {
 ///
 /// A cell is a copy of the template `cell`. It is filled by a call of `ScrollCellIndex(int index)` on each component
 /// of its root that has such a slot, and is as tall as its root's implicit height, which may differ from row to row.
-class ScrollList : public SceneObject {
+class ScrollList : public engine::SceneObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ListWidget)
     Q_PROPERTY(int totalCount READ totalCount NOTIFY totalCountChanged)

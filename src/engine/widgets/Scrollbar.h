@@ -5,7 +5,7 @@
 namespace engine {
 
 /// The upright slider beside a list: 0 is the top, 1 the bottom.
-class Scrollbar : public Slider {
+class Scrollbar : public engine::Slider {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScrollbarWidget)
 

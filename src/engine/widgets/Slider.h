@@ -7,7 +7,7 @@
 namespace engine {
 
 /// A value from 0 to 1 that follows the pointer. `onValueChanged` fires on a real change, by the player or by code.
-class Slider : public SceneObject {
+class Slider : public engine::SceneObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(SliderWidget)
     Q_PROPERTY(float value READ value WRITE setValue NOTIFY valueChanged)

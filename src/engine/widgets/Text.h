@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Draws a text with colour and size tags (Markup.h). A text that has too little room shrinks somewhat, then is elided.
-class Text : public Painted {
+class Text : public engine::Painted {
     Q_OBJECT
     QML_NAMED_ELEMENT(TextWidget)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// A button that flips between on and off. `onValueChanged` fires on a real change, made by the player or by code.
-class Toggle : public Button {
+class Toggle : public engine::Button {
     Q_OBJECT
     QML_NAMED_ELEMENT(ToggleWidget)
     Q_PROPERTY(bool isOn READ isOn WRITE setOn NOTIFY selectedChanged)

@@ -6,7 +6,7 @@ namespace engine {
 
 /// Stacks its active children from the top, each as wide as itself and as tall as it asks. Unlike Qt's layouts it can
 /// be rebuilt on the spot, also out of view, so that code can ask at once whether its lines still fit.
-class VerticalLayout : public SceneObject {
+class VerticalLayout : public engine::SceneObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal spacing MEMBER m_spacing)

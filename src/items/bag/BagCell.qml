@@ -12,6 +12,7 @@ SceneObject {
         lock_img: face.lock
         lock_logo: face.lockBadge
     }
+    BeastFace { face: face }
 
     ItemFace { id: face; anchors.horizontalCenter: parent.horizontalCenter }
     Note {

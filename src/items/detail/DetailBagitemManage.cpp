@@ -37,6 +37,7 @@ void DetailBagitemManage::show(const Veltor::bagitem& stack) {
     setBtnsFalse();
     data = stack;
     displaylogo->object().setActive(data.index > 0);
+    displaylogo->logo_img->onClick.clear(); // a beast may have left its lock toggle there
     name_txt->setText({});
     require_txt->setText({});
     desc_txt->setText({});

@@ -22,11 +22,27 @@ PopupFrame {
         hight_btn: useTen
         enter_btn: buy
     }
+    DetailMythzbitemManage {
+        displaylogo: beast
+        name_txt: itemName
+        require_txt: requirement
+        desc_txt: description
+        zhuanhua_btn: summon
+        use_btn: use
+        zb_btn: equip
+        fenjie_btn: decompose
+        make_btn: craft
+        jinglian_btn: refine
+        low_btn: useOne
+        hight_btn: useTen
+        enter_btn: buy
+    }
+    BeastFace { id: beast; face: icon }
 
     RowLayout {
         spacing: Theme.margin
 
-        ItemIcon { id: icon; size: 104 }
+        ItemIcon { id: icon; size: 104; tappable: true }
         ColumnLayout {
             spacing: 4
 

@@ -1,6 +1,7 @@
 #include "items/icons/BagItem.h"
 
 #include "items/bag/BagManage.h"
+#include "items/beasts/MythzbItem.h"
 #include "items/detail/DetailBagitemManage.h"
 #include "items/detail/Gear.h"
 #include "items/icons/ItemFamily.h"
@@ -92,6 +93,8 @@ void BagItem::onBagitemsChanged() {
     hideParts();
     if (data.index > 0)
         draw();
+    else
+        object().get<MythzbItem>()->init(cell);
 }
 
 void BagItem::onBagitemsChanged_2() {

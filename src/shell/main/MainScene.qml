@@ -59,6 +59,9 @@ SceneObject {
         TransportPanel {}
         PlunderPanel {}
         PursuitPanel {}
+        LotteryPanel {}
+        RarePrizesPanel {}
+        TreasurePanel {}
 
         // Rewards and shops.
         VipPanels { summary: daySummary.summary }
@@ -73,6 +76,7 @@ SceneObject {
         id: menus
         anchors.fill: parent
         transportButton.actions: Show { target: transportMenu }
+        lordButton.actions: Call { target: player.panel; method: "init"; argument: 1 }
         settingsButton.actions: Show { target: settings }
     }
 
@@ -89,6 +93,7 @@ SceneObject {
         ArmyChooser { id: armyChooser }
 
         // Popups of the items.
+        PlayerPopup { id: player }
         ItemDetailPopup { id: itemDetail }
 
         // Popups of the city.
@@ -139,6 +144,7 @@ SceneObject {
         jingji_army_select: armyChooser.chooser
 
         // Items.
+        playerplane: player.panel
         detailBagitemManage: itemDetail.detail
         btn_sprites: ["word:升6星·切换", "word:升7星·切换"]
 

@@ -6,6 +6,7 @@
 #include "army/draw/ChoujiangPlane.h"
 #include "army/formation/BuduiPlane.h"
 #include "base/Clock.h"
+#include "items/beasts/Playerplane.h"
 #include "items/detail/DetailBagitemManage.h"
 #include "shell/Screen.h"
 #include "shell/dialogs/Comfirm_MSG.h"
@@ -109,6 +110,7 @@ void MainUIData::onchoujiang(const std::vector<Veltor::bd>& bds) {
 
 void MainUIData::onshowplayerplane(int index) {
     PATCHABLE(index);
+    playerplane->init(index);
 }
 
 // A general's detail.

@@ -18,6 +18,7 @@ class Comfirm_cacle_MSG;
 class DetailBagitemManage;
 class Jingji_army_select;
 class NumSelect;
+class Playerplane;
 class RefeshNZJS;
 class SkillPlane;
 
@@ -54,6 +55,7 @@ class MainUIData : public engine::Component {
     SCENE_REF(HX::BuduiPlane, buduiPlane)
 
     // Items.
+    SCENE_REF(HX::Playerplane, playerplane)
     SCENE_REF(HX::DetailBagitemManage, detailBagitemManage)
     /// The two modes of the star soul on the quantity picker's extra button. Their names contain "升6" and "升7".
     SCENE_VALUE(QStringList, btn_sprites)

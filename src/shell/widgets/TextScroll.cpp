@@ -1,14 +1,22 @@
 #include "shell/widgets/TextScroll.h"
 
 #include "army/expedition/_Yuanzheng.h"
+#include "city/lottery/LotteryManage.h"
+#include "city/lottery/LotteryManage_jp.h"
 
 namespace HX {
 
 void TextScroll::ScrollCellIndex(int idx) {
     PATCHABLE(idx);
     const auto line = object().inChildren<engine::Text>();
-    if (const auto expedition = object().inParents<_Yuanzheng>())
+    if (const auto expedition = object().inParents<_Yuanzheng>()) {
         line->setText(base::at(expedition->ts, idx));
+    } else if (object().path().contains(u"lotteryManage_jp")) {
+        line->setText(base::at(engine::find<LotteryManage_jp>()->ts, idx));
+        line->setAlignment(Qt::AlignCenter);
+    } else {
+        line->setText(base::at(engine::find<LotteryManage>()->ts, idx));
+    }
 }
 
 } // namespace HX

@@ -1,0 +1,110 @@
+#include "city/treasure/XunbaoManage.h"
+
+#include "city/treasure/DiceManage.h"
+#include "city/treasure/XunbaoItem.h"
+#include "shell/Screen.h"
+
+namespace HX {
+namespace {
+
+constexpr int rollPrice = 100;
+constexpr double spinSeconds = 1;
+constexpr double stepSeconds = 0.5;
+
+/// Tells the player when he cannot.
+bool checkCanPay() {
+    const bool canPay = account()->jifen >= rollPrice;
+    if (!canPay)
+        toast(base::format("需要积分{0}", rollPrice));
+    return canPay;
+}
+
+} // namespace
+
+void XunbaoManage::RamdonDice() {
+    PATCHABLE();
+    if (!account())
+        return;
+    const bool canPay = checkCanPay();
+    rollButton().setInteractable(!canPay);
+    if (canPay)
+        startTask(spin());
+}
+
+void XunbaoManage::onXunbaosChanged() {
+    PATCHABLE();
+    const auto& rewards = account()->xunbaos;
+    for (size_t square = 0; square < std::min(rewards.size(), xunbaoItems.size()); ++square)
+        xunbaoItems[square]->init_2(rewards[square]);
+    setXunbaoIndex(account()->xunbaoIndex);
+}
+
+void XunbaoManage::start() {
+    PATCHABLE();
+    rollButton().onClick.set(this, &XunbaoManage::RamdonDice);
+    auto_btn->onClick.set(this, &XunbaoManage::offerAutoMode);
+    auto_bg_btn->onClick.add(this, [this] {
+        setAuto(false);
+        toast("自动寻宝已结束");
+    });
+    Veltor::Event::registerOut("onXunbaosChanged", this, "onXunbaosChanged");
+    Veltor::Event::registerOut("onchoujiang", this, "onchoujiang");
+    if (account())
+        onXunbaosChanged();
+}
+
+void XunbaoManage::onApplicationFocus(bool hasFocus) {
+    PATCHABLE(hasFocus);
+    if (hasFocus || !m_walk.isRunning())
+        return;
+    m_walk.stop();
+    rollButton().setInteractable(true);
+    if (account())
+        setXunbaoIndex(account()->xunbaoIndex);
+}
+
+void XunbaoManage::offerAutoMode() {
+    if (!checkCanPay())
+        return;
+    confirm("后台自动寻宝，点确定开始\n(点任意位置结束)", [this] {
+        setAuto(true);
+        if (rollButton().isInteractable())
+            RamdonDice();
+    });
+}
+
+engine::Task XunbaoManage::spin() {
+    dice->israndom = true;
+    co_await engine::seconds(spinSeconds);
+    dice->israndom = false;
+    m_walk = startTask(walk());
+}
+
+/// Whenever a re-login has left no player, the walk ends without a word.
+engine::Task XunbaoManage::walk() {
+    const int squares = static_cast<int>(xunbaoItems.size());
+    const int steps = account() ? std::clamp(account()->random_xunbaoIndex_numDice, 0, squares) : 0;
+    if (steps > 0)
+        dice->setNumDice(steps - 1);
+    for (int step = 0; step < steps && account(); ++step) {
+        setXunbaoIndex((xunbaoIndex() + 1) % squares);
+        co_await engine::seconds(stepSeconds);
+    }
+    if (account())
+        co_await engine::nextFrame();
+
+    rollButton().setInteractable(true);
+    if (!account())
+        co_return;
+    requests().getXunbaoReward(account()->random_xunbaoIndex_numDice);
+    if (isauto())
+        RamdonDice();
+}
+
+engine::Button& XunbaoManage::rollButton() const {
+    return *dice->object().get<engine::Button>();
+}
+
+} // namespace HX
+
+#include "moc_XunbaoManage.cpp"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "defs/Records.h"
+#include "engine/Engine.h"
+
+namespace HX {
+
+/// A beast's icon: in a cell of the warehouse or the picker, and in the beast detail, where it toggles the lock.
+class MythzbItem : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(engine::Button, logo_img)
+    SCENE_REF(engine::Image, chart_2_img)
+    SCENE_REF(engine::Image, chart_3_img)
+    SCENE_REF(engine::Text, num_txt)
+    SCENE_REF(engine::Image, lock_img)
+    SCENE_REF(engine::Image, lock_logo)
+    SCRIPT_FIELD(Veltor::mythzb, data)
+
+public Q_SLOTS:
+    /// Shows the beast, if any, that belongs in the grid's cell of that number: beasts follow the stacks.
+    void init(int index);
+    void init(const Veltor::mythzb& value);
+
+    /// Opens the detail again, once, when the list arrives that answers a lock toggle.
+    void BagPlane_zb();
+
+private:
+    void onTap();
+    void toggleLock(engine::SceneObject& detail);
+
+    /// The beast whose lock was toggled, until the server has answered.
+    std::optional<Veltor::mythzb> m_toggled;
+};
+
+} // namespace HX

@@ -1,0 +1,85 @@
+#include "city/treasure/DiceManage.h"
+#include "city/treasure/XunbaoItem.h"
+#include "city/treasure/XunbaoManage.h"
+#include "support/screens/ScreenTest.h"
+
+namespace test {
+namespace {
+
+class TreasureHunt : public ScreenTest {
+protected:
+    void standAt(int square, int nextRoll, int points) {
+        edit([=](standin::Player& player) {
+            player.xunbaoIndex = square;
+            player.random_xunbaoIndex_numDice = nextRoll;
+            player.jifen = points;
+            player.push(player.xunbaos);
+        });
+        open("XunbaoManage");
+    }
+    static base::Ref<HX::XunbaoManage> board() { return engine::find<HX::XunbaoManage>(); }
+};
+
+TEST_F(TreasureHunt, TheMarkerWalksRoundTheEndAndThenAsksForTheReward) {
+    standAt(17, 4, 100);
+    tap("掷骰子");
+    tap("掷骰子");
+    wait(0.7);
+    std::vector<int> squares;
+    for (int step = 0; step < 4; ++step) {
+        wait(0.5);
+        squares.push_back(board()->xunbaoIndex());
+    }
+    EXPECT_THAT(squares, ElementsAre(18, 19, 0, 1));
+    EXPECT_EQ(board()->dice->numDice(), 4);
+    EXPECT_THAT(requests(), IsEmpty());
+    wait(0.5);
+    tap("掷骰子");
+    EXPECT_THAT(requests(), ElementsAre("getXunbaoReward(4)"));
+    EXPECT_THAT(toasts(), Contains("需要积分100"));
+}
+
+TEST_F(TreasureHunt, TheAutoModeRollsUntilItIsStopped) {
+    standAt(0, 1, 10'000);
+    tap("自动寻宝");
+    tap("确定");
+    wait(2);
+    tap("结束自动寻宝");
+    wait(15);
+    EXPECT_THAT(requests(), ElementsAre("getXunbaoReward(1)", "getXunbaoReward(6)"));
+}
+
+TEST_F(TreasureHunt, AnInterruptedWalkSendsNothingAndFreesTheDie) {
+    standAt(2, 4, 1000);
+    tap("掷骰子");
+    wait(1.7);
+    engine::stage().setFocused(false);
+    EXPECT_EQ(board()->xunbaoIndex(), 2);
+
+    tap("掷骰子");
+    wait(1.7);
+    server.setScript({.loginRefusal = 1});
+    server.drop();
+    wait(3);
+    EXPECT_THAT(requests(), IsEmpty());
+    EXPECT_TRUE(button("掷骰子")->isInteractable());
+}
+
+TEST_F(TreasureHunt, SquaresTakeTheirIconFromTheTextOrTheItem) {
+    edit([](standin::Player& player) {
+        player.vip_huangjin = 0;
+        player.xunbaoIndex = 99;
+        player.xunbaos = {{"", "白银或黄金", "", 0, 312}, {"", "箱", "", 1, 253}, {"", "蛋", "", 1, 312}};
+        player.xunbaos.resize(30);
+    });
+    const auto& squares = board()->xunbaoItems;
+    EXPECT_EQ(squares.at(0)->logo_image->sprite(), "resource/gold");
+    EXPECT_FALSE(squares.at(1)->logo_image->isActive());
+    EXPECT_TRUE(squares.at(2)->logo_image->sprite().contains("item/egg"));
+    EXPECT_EQ(squares.at(0)->cotent_2->color().name(), "#00ff00");
+    EXPECT_EQ(squares.at(1)->cotent_2->color().name(), "#ff0000");
+    EXPECT_TRUE(squares.back()->isSelect());
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,163 @@
+#include "items/bag/BagManage.h"
+#include "items/beasts/DetailMythzbitemManage.h"
+#include "items/beasts/Mythzb.h"
+#include "items/beasts/MythzbItem.h"
+#include "items/beasts/Player_ronghecontent.h"
+#include "items/beasts/Player_zbcontent.h"
+#include "items/beasts/Player_zhongshengcontent.h"
+#include "items/beasts/Playerplane.h"
+#include "items/beasts/RongheItem.h"
+#include "items/incubation/FuhuaItem.h"
+#include "support/screens/ScreenTest.h"
+#include "tables/Skills.h"
+
+namespace test {
+namespace {
+
+using Veltor::mythzb;
+
+const mythzb dragon{1, 0, {162, 25}, {163, 30}, {164, 5}, {165, 5}, {166, 5}};
+const mythzb otherDragon{1, 0, {162, 40}, {170, 10}};
+const mythzb tiger{2, 0, {171, 10}};
+const mythzb lockedTiger{2, 1, {172, 10}};
+
+const std::string dragonText = "{1, 0, {162, 25}, {163, 30}, {164, 5}, {165, 5}, {166, 5}}";
+const std::string otherDragonText = "{1, 0, {162, 40}, {170, 10}, {0, 0}, {0, 0}, {0, 0}}";
+const std::string tigerText = "{2, 0, {171, 10}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}";
+
+class Beasts : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        edit([](standin::Player& player) {
+            player.qinglong = player.baihu = {};
+            player.zbitems.resize(7);
+            player.mythzbs = {dragon, otherDragon, tiger, lockedTiger};
+        });
+    }
+
+    void openTab(const QString& tab) {
+        tapMenu("主公");
+        tap(tab, panel());
+    }
+    static base::Ref<engine::SceneObject> panel() { return &engine::find<HX::Playerplane>()->object(); }
+    static base::Ref<HX::BagManage> picker() { return HX::BagManage::of(HX::BagManage::pickerPanel); }
+    void pick(int cellIndex) { tap(cell<HX::MythzbItem>(picker()->scrollPlane, cellIndex)->logo_img); }
+    void fill(const base::Ref<HX::Mythzb>& slot, int cellIndex) {
+        tap(slot->logo_btn);
+        pick(cellIndex);
+    }
+};
+
+TEST_F(Beasts, AreWornOneOfAKindInTheSlotsThatTheLevelHasOpened) {
+    edit([](standin::Player& player) {
+        player.level = 49;
+        player.qinglong = dragon;
+    });
+    openTab("佩戴");
+    const auto tab = engine::find<HX::Player_zbcontent>();
+    EXPECT_EQ(tab->qinglong->pro_txt_1->text(), Excel::Skills::row(162).name() + "+2.5");
+    EXPECT_EQ(tab->qinglong->pro_txt_2->text(), Excel::Skills::row(163).name() + "+3");
+    EXPECT_EQ(tab->qinglong->pro_txt_2->color().name(), "#ffffff");
+    EXPECT_EQ(tab->qinglong->pro_txt_3->color().name(), "#808080");
+    EXPECT_THAT(textsOf(tab->xuanwu->object()), ElementsAre("50级解锁"));
+
+    tap(tab->baihu->logo_btn);
+    EXPECT_THAT(picker()->mythzbs(), ElementsAre(tiger, lockedTiger));
+    pick(0);
+    const auto detail = HX::DetailMythzbitemManage::shared();
+    EXPECT_EQ(detail->desc_txt->text(), "主公30级激活:" + Excel::Skills::row(171).name() + "+1\n\n\n\n");
+    tap(detail->zb_btn);
+    EXPECT_EQ(HX::currentPanelName(), "battle");
+    tap(tab->baihu->logo_btn);
+    EXPECT_THAT(requests(), ElementsAre("mythzb_setUpZB(" + tigerText + ")", "mythzb_setDownZB(" + tigerText + ")"));
+}
+
+TEST_F(Beasts, TheLockToggleReopensTheDetailOnce) {
+    open("BagPlane_zb");
+    tap(cell<HX::MythzbItem>(HX::BagManage::of("BagPlane_zb")->scrollPlane, 9)->logo_img);
+    const auto detail = HX::DetailMythzbitemManage::shared();
+    tap(detail->displaylogo->logo_img);
+    EXPECT_THAT(requests(), ElementsAre("mythzb_lock(" + tigerText + ", 1)"));
+    EXPECT_TRUE(detail->displaylogo->lock_logo->isVisible());
+
+    tap("关闭");
+    edit([](standin::Player& player) { player.mythzbs.pop_back(); });
+    EXPECT_FALSE(detail->object().isActive());
+}
+
+TEST_F(Beasts, AFusionKeepsTheChosenPropertiesInOrder) {
+    openTab("融合");
+    const auto tab = engine::find<HX::Player_ronghecontent>();
+    fill(tab->mythzb_1, 3);
+    EXPECT_FALSE(panel()->isActive()) << "a locked beast is refused";
+    pick(0);
+    tap("下一步");
+    EXPECT_FALSE(tab->detailRonghe_go->isActive());
+    tap(tab->mythzb_2->logo_btn);
+    EXPECT_THAT(picker()->mythzbs(), ElementsAre(otherDragon));
+    pick(0);
+    tap("下一步");
+
+    const auto choose = [&](std::initializer_list<int> rows) {
+        for (const int row : rows)
+            tap(tab->rongheItems.at(row)->button);
+    };
+    choose({0, 9});
+    tap("预览");
+    choose({5, 1, 2, 3, 6, 4});
+    EXPECT_THAT(toasts(), ElementsAre("最小要选择2条属性", "不能重复选择同类型属性", "最多能选择5条属性"));
+    choose({1, 2, 3, 0, 5});
+    EXPECT_EQ(tab->rongheItems.at(6)->num_txt->text(), "1");
+    tap("预览");
+    EXPECT_TRUE(shows("2000元宝"));
+    clickAt(tab->detailBagitem_go->inChildren<HX::MythzbItem>()->logo_img->mapToScene({20, 20}).toPoint());
+    tap("确认融合");
+    EXPECT_THAT(requests(),
+                ElementsAre("mythzb_ronghe(" + dragonText + ", " + otherDragonText + ", [{170, 10}, {162, 40}])"));
+}
+
+TEST_F(Beasts, ARebirthTakesThreeDifferentOnes) {
+    openTab("重生");
+    const auto tab = engine::find<HX::Player_zhongshengcontent>();
+    fill(tab->mythzb_1, 2);
+    tap(tab->mythzb_1->logo_btn);
+    EXPECT_FALSE(tab->mythzb_1->isFilled());
+    for (const auto& slot : {tab->mythzb_1, tab->mythzb_2, tab->mythzb_3})
+        fill(slot, 0);
+    tap("开始重生");
+    tap("确定");
+    EXPECT_THAT(requests(), ElementsAre("mythzb_zhongsheng(" + dragonText + ", " + otherDragonText + ", " + tigerText + ")"));
+}
+
+TEST_F(Beasts, AnEggHatchesInASlotThatWasBought) {
+    server.setScript({.runsTicks = false});
+    openTab("孵化");
+    const auto slot = in<HX::FuhuaItem>("fuhuaItem_3");
+    edit([](standin::Player& player) { player.fuhuaTimes_3 = 1; });
+    tap(slot->lock_img);
+    EXPECT_EQ(texts().count("解锁5000元宝"), 2) << "the price survives a push of the time";
+    tap("确定");
+    tap(slot->bg_img);
+
+    edit([](standin::Player& player) {
+        player.fuhuaTimes_3 = 18'000;
+        player.huangjin = 199;
+    });
+    EXPECT_EQ(slot->content_txt->text(), "孵化：05:00:00");
+    tap(slot->complete_btn);
+    tap("确定");
+    EXPECT_THAT(toasts(), ElementsAre("需要200元宝"));
+    edit([](standin::Player& player) { --player.fuhuaTimes_3; });
+    tap(slot->complete_btn);
+    tap("确定");
+    tap(slot->takbe_btn);
+
+    edit([](standin::Player& player) { player.bagitems.clear(); });
+    tap(slot->bg_img);
+    EXPECT_THAT(toasts(), Contains("需要神兽蛋 X 1"));
+    EXPECT_THAT(requests(), ElementsAre("fuhua_unlock(3)", "fuhua_make(3)", "fuhua_complete(3)", "fuhua_take(3)"));
+}
+
+} // namespace
+} // namespace test
