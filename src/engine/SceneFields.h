@@ -73,7 +73,7 @@ private:                                                                        
     }                                                                                                                  \
     template <class Target>                                                                                            \
     void write_##name(Target* target) {                                                                                \
-        name = target;                                                                                                 \
+        this->name = target;                                                                                           \
     }                                                                                                                  \
                                                                                                                        \
 public:

@@ -21,8 +21,10 @@ TEST_F(Lottery, ListsWinsByDayAndByRarePrizeLetterForLetter) {
     open("lotteryManage");
     expectError("lottery record");
     edit([&](standin::Player& player) {
-        player.lottery_jingongdians = {{0, 0, odd, rare, midnight},  {0, 0, "乙", unique, midnight - 1},
-                                       {0, 0, odd, plain, midnight}, {0, 0, "丙", 1, midnight},
+        player.lottery_jingongdians = {{0, 0, odd, rare, midnight},
+                                       {0, 0, "乙", unique, midnight - 1},
+                                       {0, 0, odd, plain, midnight},
+                                       {0, 0, "丙", 1, midnight},
                                        {0, 0, odd, rare, midnight}};
     });
     const QString gap(13, u' ');

@@ -127,7 +127,8 @@ TEST_F(Beasts, ARebirthTakesThreeDifferentOnes) {
         fill(slot, 0);
     tap("开始重生");
     tap("确定");
-    EXPECT_THAT(requests(), ElementsAre("mythzb_zhongsheng(" + dragonText + ", " + otherDragonText + ", " + tigerText + ")"));
+    EXPECT_THAT(requests(),
+                ElementsAre("mythzb_zhongsheng(" + dragonText + ", " + otherDragonText + ", " + tigerText + ")"));
 }
 
 TEST_F(Beasts, AnEggHatchesInASlotThatWasBought) {

@@ -5,7 +5,7 @@
 namespace HX {
 
 /// The ranking of the last arena season.
-class JingjiRankingPlane : public JingjiRanking_Base {
+class JingjiRankingPlane : public HX::JingjiRanking_Base {
     Q_OBJECT
     QML_ELEMENT
     /// The player's own group and score.

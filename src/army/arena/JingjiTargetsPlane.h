@@ -5,7 +5,7 @@
 namespace HX {
 
 /// The opponents of the current arena season, whom the player attacks one by one.
-class JingjiTargetsPlane : public JingjiRanking_Base {
+class JingjiTargetsPlane : public HX::JingjiRanking_Base {
     Q_OBJECT
     QML_ELEMENT
     SCENE_OPTIONAL_REF(engine::Text, rank_txt)

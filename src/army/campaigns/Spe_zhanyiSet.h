@@ -5,7 +5,7 @@
 namespace HX {
 
 /// The list of the elite campaigns.
-class Spe_zhanyiSet : public ZhanyiSet {
+class Spe_zhanyiSet : public HX::ZhanyiSet {
     Q_OBJECT
     QML_ELEMENT
 

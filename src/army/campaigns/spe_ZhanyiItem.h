@@ -5,7 +5,7 @@
 namespace HX {
 
 /// One campaign in the list of the elite ones.
-class spe_ZhanyiItem : public ZhanyiItem {
+class spe_ZhanyiItem : public HX::ZhanyiItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(Spe_ZhanyiItem)
 

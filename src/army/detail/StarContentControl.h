@@ -5,7 +5,7 @@
 namespace HX {
 
 /// Asks whether to split or to upgrade the copies of a star card.
-class StarContentControl : public TwoChoicePopup {
+class StarContentControl : public HX::TwoChoicePopup {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::Button, fenjie_btn)

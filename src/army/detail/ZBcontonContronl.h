@@ -5,7 +5,7 @@
 namespace HX {
 
 /// The two choices of the gear tab. Only a patch opens them.
-class ZBcontonContronl : public TwoChoicePopup {
+class ZBcontonContronl : public HX::TwoChoicePopup {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::Button, nor_btn)

@@ -66,7 +66,8 @@ QStringList winnersByDay(const Wins& wins) {
     QStringList lines;
     for (const Wins& ofDay : groupedBy(withKnownPrizes(wins), dayOf)) {
         const QString date = dayOf(ofDay.front()).toString(u"yyyy年MM月dd日");
-        lines.append(RW::colored(AutoScale::green_1, base::format("{0}(稀有奖品{1})", date, std::ranges::count_if(ofDay, isRare))));
+        lines.append(RW::colored(AutoScale::green_1,
+                                 base::format("{0}(稀有奖品{1})", date, std::ranges::count_if(ofDay, isRare))));
         for (const Wins& ofWinner : groupedBy(ofDay, &Win::name))
             lines.append(winnerLine(ofWinner));
         lines.append(QString(blanksBetweenDays, u' '));

@@ -6,7 +6,7 @@
 namespace HX {
 
 /// The six daily rewards for time spent online, each claimed plainly or, for a video, doubled.
-class OnlineManage : public VipPage {
+class OnlineManage : public HX::VipPage {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::Text, desc_txt_1)

@@ -5,7 +5,7 @@
 namespace HX {
 
 /// The recharge panel: the VIP header above the store's tiles.
-class ChongZhiManage : public VipPage {
+class ChongZhiManage : public HX::VipPage {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace HX {
 
 /// The daily sign-in, over a cycle of thirty days, and the three offers for the lucky points that it brings.
-class SigininManage : public VipPage {
+class SigininManage : public HX::VipPage {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::Button, signin_btn)

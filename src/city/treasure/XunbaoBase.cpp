@@ -26,7 +26,8 @@ void XunbaoBase::setAuto(bool isOn) {
 
 int XunbaoBase::xunbaoIndex() const {
     PATCHABLE_R(int);
-    return currentxunbaoItem ? static_cast<int>(std::ranges::find(xunbaoItems, currentxunbaoItem) - xunbaoItems.begin()) : -1;
+    return currentxunbaoItem ? static_cast<int>(std::ranges::find(xunbaoItems, currentxunbaoItem) - xunbaoItems.begin())
+                             : -1;
 }
 
 void XunbaoBase::setXunbaoIndex(int square) {

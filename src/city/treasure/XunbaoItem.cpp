@@ -39,7 +39,8 @@ void XunbaoItem::setSelect(bool hasMarker) {
 void XunbaoItem::init_2(const Veltor::mail& reward) {
     PATCHABLE(reward);
     const auto sprite = spriteByWord(
-        reward.content, {{"黄金", huangjing_logo}, {"白银", baiyi_logo}, {"钱粮矿", jianqing_logo}, {"五星武将", star5_logo}});
+        reward.content,
+        {{"黄金", huangjing_logo}, {"白银", baiyi_logo}, {"钱粮矿", jianqing_logo}, {"五星武将", star5_logo}});
     fill(reward.content, sprite.value_or(spriteOfItem(reward.data)));
     const int doublingLevel = reward.valibDate;
     cotent_2->setText(base::format("V{0} 双倍", doublingLevel));

@@ -5,7 +5,7 @@
 namespace HX {
 
 /// The page of the VIP gift packs.
-class VipgifManage : public VipPage {
+class VipgifManage : public HX::VipPage {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::Text, tip_txt)

@@ -6,7 +6,7 @@ namespace HX {
 
 /// The welfare panel: gift codes, the daily rewards, and what is sold for gold or merit. Also where other screens ask
 /// for the player's VIP level and monthly card.
-class FuliManage : public VipPage {
+class FuliManage : public HX::VipPage {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::InputField, inputField_fulima)

@@ -17,7 +17,8 @@ QString describeLines(const Veltor::mythzb& shown) {
     QStringList texts;
     for (int line = 0; line < beast::lineCount; ++line) {
         const QString property = beast::describe(shown.*beast::lines[line]);
-        texts.append(property.isEmpty() ? property : base::format("主公{0}级激活:{1}", beast::levelOfLine(line), property));
+        texts.append(property.isEmpty() ? property
+                                        : base::format("主公{0}级激活:{1}", beast::levelOfLine(line), property));
     }
     return texts.join(u'\n');
 }

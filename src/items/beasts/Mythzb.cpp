@@ -33,7 +33,8 @@ void pickBeast(BagManage::BeastFilter accepts, PickHandler onPick) {
 }
 
 bool isKindNotWorn(const Veltor::mythzb& candidate) {
-    return std::ranges::none_of(account()->playermythzbs(), [&](const auto& worn) { return worn.type == candidate.type; });
+    return std::ranges::none_of(account()->playermythzbs(),
+                                [&](const auto& worn) { return worn.type == candidate.type; });
 }
 
 /// The pick is not accepted, so that the picker's back button still works when the player closes the detail.

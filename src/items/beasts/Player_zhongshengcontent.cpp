@@ -24,9 +24,10 @@ void Player_zhongshengcontent::onEnter() {
     PATCHABLE();
     if (!mythzb_1->isFilled() || !mythzb_2->isFilled() || !mythzb_3->isFilled())
         return;
-    confirm("消耗3个神兽，获得1个新的随机神兽？", [first = mythzb_1->data, second = mythzb_2->data, third = mythzb_3->data] {
-        requests().mythzb_zhongsheng(first, second, third);
-    });
+    confirm("消耗3个神兽，获得1个新的随机神兽？",
+            [first = mythzb_1->data, second = mythzb_2->data, third = mythzb_3->data] {
+                requests().mythzb_zhongsheng(first, second, third);
+            });
     hub()->playerplane->object().hide();
 }
 

@@ -98,7 +98,8 @@ void FuhuaItem::offerToOpen() {
 
 void FuhuaItem::offerToFinish() {
     const int price = finishPrice(time());
-    askForGold(base::format("立即完成?需要元宝 X {0}", price), price, [slot = index()] { requests().fuhua_complete(slot); });
+    askForGold(base::format("立即完成?需要元宝 X {0}", price), price,
+               [slot = index()] { requests().fuhua_complete(slot); });
 }
 
 } // namespace HX

@@ -8,7 +8,7 @@ namespace RW {
 class SynchroText : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(engine::Text* target READ readTarget WRITE setTarget)
+    SCENE_OPTIONAL_REF(engine::Text, target)
     SCENE_OPTIONAL_REF(engine::Text, target2)
     SCENE_VALUE(QString, connect12, "/")
     SCENE_VALUE(QString, target2_pattern)
@@ -16,9 +16,6 @@ class SynchroText : public engine::Component {
     SCRIPT_FIELD(base::Ref<engine::Text>, text)
     /// Raised every frame while there is a target.
     SCENE_EVENT(onupdate)
-
-public:
-    base::Ref<engine::Text> target;
 
 public Q_SLOTS:
     /// The first text as it is.
@@ -31,9 +28,6 @@ public Q_SLOTS:
     void idName();
 
 private:
-    engine::Text* readTarget() const { return target.get(); }
-    void setTarget(engine::Text* widget) { target = widget; }
-
     void start() override;
     void update() override;
 };

@@ -8,7 +8,8 @@ namespace {
 void recordWin(Player& player, const QString& winner, int secondsAgo) {
     constexpr int stride = 7;
     auto& wins = player.lottery_jingongdians;
-    const int prize = Excel::LotteryPrizes::row(std::ssize(wins) * stride % Excel::LotteryPrizes::rowCount() + 1).item();
+    const int prize =
+        Excel::LotteryPrizes::row(std::ssize(wins) * stride % Excel::LotteryPrizes::rowCount() + 1).item();
     const int time = static_cast<int>(base::clock::unixTime()) - secondsAgo;
     wins.insert(wins.begin(), {.name = winner, .zhandouli = prize, .jifen = time});
 }

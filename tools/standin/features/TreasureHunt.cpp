@@ -8,10 +8,14 @@ constexpr int squareCount = 20;
 constexpr int dieFaces = 6;
 
 void layBoard(Player& player) {
-    const std::pair<const char*, int> rewards[] = {
-        {"黄金50", 0},   {"经验书", ItemId::ExperienceBook}, {"白银200", 0},
-        {"钱粮矿5万", 0}, {"补天石", ItemId::MendingStone},   {"五星武将", 0},
-        {"星魂", ItemId::StarSoul}, {"神兽蛋", ItemId::BeastEgg}};
+    const std::pair<const char*, int> rewards[] = {{"黄金50", 0},
+                                                   {"经验书", ItemId::ExperienceBook},
+                                                   {"白银200", 0},
+                                                   {"钱粮矿5万", 0},
+                                                   {"补天石", ItemId::MendingStone},
+                                                   {"五星武将", 0},
+                                                   {"星魂", ItemId::StarSoul},
+                                                   {"神兽蛋", ItemId::BeastEgg}};
     for (int square = 0; square < squareCount; ++square) {
         const auto& [text, item] = rewards[square % std::size(rewards)];
         player.xunbaos.push_back({.content = text, .valibDate = square % 10 + 1, .data = item});
