@@ -58,6 +58,7 @@ TEST_F(TreasureHunt, AnInterruptedWalkSendsNothingAndFreesTheDie) {
 
     tap("掷骰子");
     wait(1.7);
+    expectError("onLoginFailed");
     server.setScript({.loginRefusal = 1});
     server.drop();
     wait(3);

@@ -45,7 +45,8 @@ void Tour::picture(const QString& name) {
     ASSERT_TRUE(folder.mkpath("."));
     render();
     ASSERT_TRUE(engine::stage().window().grabWindow().save(folder.filePath(name + ".png"), nullptr, 80));
-    noteSights();
+    if (!name.startsWith(u"new-")) // those panels are not reached by taps
+        noteSights();
     for (const auto& text : engine::stage().root().allInChildren<engine::Text>()) {
         if (text->isVisible() && text->isElided())
             std::cout << qUtf8Printable(base::format("{0}: elided: {1}\n", name, text->text().left(40)));

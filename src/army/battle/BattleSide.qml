@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Corvenna
 
 // The twelve places of one army: a column for each troop type, with the front rank towards the other army.

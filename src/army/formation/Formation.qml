@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Corvenna
 
 // A formation, which fills its panel; components refer to `chunzhen`. Its children go into the lower right corner.

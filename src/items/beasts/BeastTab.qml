@@ -1,24 +1,21 @@
 import Corvenna
 
-// The content of a tab of the player panel: a line of advice, then its children in a column.
+// A tab of the player panel: a line of advice, then its children in a column, placed over the panel's frame.
 SceneObject {
     default property alias content: body.data
     property alias advice: advice.text
     // Popups of the tab's own, which cover the whole screen.
     property alias overlay: overlay.data
-    // The panel's room for the column.
-    required property rect room
 
-    id: tab
     anchors.fill: parent
     active: false
 
     ColumnLayout {
         id: body
-        x: tab.room.x
-        y: tab.room.y
-        width: tab.room.width
-        height: tab.room.height
+        x: 40
+        y: 244
+        width: 560
+        height: 600
         spacing: Theme.gap
 
         Note { id: advice; alignment: Qt.AlignCenter; Layout.fillWidth: true }

@@ -2,20 +2,17 @@ import Corvenna
 
 // The lord's mythic beasts. The tabs lie over the frame, so that their own popups can cover the whole screen.
 PopupFrame {
-    id: popup
-
     readonly property alias panel: panel
-    readonly property rect room: Qt.rect(40, 244, 560, 600)
 
     name: "playerplane"
     title: "主公神兽"
     boxWidth: 608
     boxHeight: 760
     overlay: [
-        WornBeastsTab { id: worn; room: popup.room },
-        IncubationTab { id: incubation; room: popup.room },
-        RebirthTab { id: rebirth; room: popup.room },
-        FusionTab { id: fusion; room: popup.room }
+        WornBeastsTab { id: worn },
+        IncubationTab { id: incubation },
+        RebirthTab { id: rebirth },
+        FusionTab { id: fusion }
     ]
 
     Playerplane {

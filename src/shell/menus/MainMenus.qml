@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Corvenna
 
 // The menu bar at the foot of the screen, and the second menu that 更多 opens in its place. An entry without an action

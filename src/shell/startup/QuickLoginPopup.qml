@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Corvenna
 
 // The developers' panel, which also holds the login scene's log.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Corvenna.Ui
 
 // A dropdown. Its options open as a sheet over the whole screen.
@@ -9,10 +10,13 @@ DropdownWidget {
     Well { anchors.fill: parent; anchors.topMargin: 3; anchors.bottomMargin: 3 }
     Label { x: 12; width: dropdown.width - 48; height: dropdown.height; text: dropdown.text; fontSize: Theme.noteSize }
     Icon { x: dropdown.width - 32; anchors.verticalCenter: parent.verticalCenter; size: 24; sprite: "mark/arrow-down" }
-    Loader {
+    Item {
         parent: dropdown.isOpen ? dropdown.backdrop : dropdown
         anchors.fill: parent
-        active: dropdown.isOpen
-        sourceComponent: ChoiceSheet { choice: dropdown }
+
+        Repeater {
+            model: dropdown.isOpen ? 1 : 0
+            ChoiceSheet { choice: dropdown }
+        }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import Corvenna.Ui
 
 // The open list of a Choice.
