@@ -38,6 +38,7 @@ void StageFixture::frames(int count) {
 }
 
 void StageFixture::render() {
+    QCoreApplication::processEvents();
     stage.window().grabWindow();
 }
 
