@@ -23,7 +23,7 @@ struct Entry {
     std::optional<SkillColumn> skill{};
     std::optional<Attribute> gear{};
     bool countsBeasts = false;
-    int GeneralRow::*base = nullptr;
+    int (GeneralRow::*base)() const = nullptr;
     int bd::*total = nullptr;
     int constant = 0;
 };
@@ -33,11 +33,11 @@ constexpr bool withBeasts = true;
 constexpr Entry unknown{.constant = -1};
 
 constexpr std::array entries{
-    Entry{10, SkillColumn::Force, Attribute::Force, withBeasts, &GeneralRow::col_4},
-    Entry{10, SkillColumn::Intelligence, Attribute::Intelligence, withBeasts, &GeneralRow::col_5},
-    Entry{10, SkillColumn::Politics, Attribute::Politics, withBeasts, &GeneralRow::col_6},
-    Entry{10, SkillColumn::Leadership, Attribute::Leadership, withBeasts, &GeneralRow::col_7},
-    Entry{10, SkillColumn::Charm, Attribute::Charm, withBeasts, &GeneralRow::col_8},
+    Entry{10, SkillColumn::Force, Attribute::Force, withBeasts, &GeneralRow::force},
+    Entry{10, SkillColumn::Intelligence, Attribute::Intelligence, withBeasts, &GeneralRow::intelligence},
+    Entry{10, SkillColumn::Politics, Attribute::Politics, withBeasts, &GeneralRow::politics},
+    Entry{10, SkillColumn::Leadership, Attribute::Leadership, withBeasts, &GeneralRow::leadership},
+    Entry{10, SkillColumn::Charm, Attribute::Charm, withBeasts, &GeneralRow::charm},
     Entry{10, {}, Attribute::Speed},
     Entry{0, SkillColumn::AllAttributes},
     unknown, // attack
@@ -114,7 +114,7 @@ std::vector<int> Account::prosOf(int jlindex) const {
 
     std::vector<int> pros;
     for (const Entry& entry : entries) {
-        int sum = entry.constant + (entry.base ? row.*entry.base : 0) + (entry.total ? general.*entry.total : 0);
+        int sum = entry.constant + (entry.base ? (row.*entry.base)() : 0) + (entry.total ? general.*entry.total : 0);
         if (entry.skill)
             sum += skillcore_countof2(skills, qToUnderlying(*entry.skill));
         if (entry.countsBeasts)

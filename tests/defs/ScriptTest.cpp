@@ -27,6 +27,12 @@ TEST_F(Script, ReadsThePlayersFieldsAndSendsARequestWithARecord) {
     EXPECT_EQ(takeSent(), hex("2e01 1c00 e9030000 0000 2100  02000000 07000000 ffffffff  03000000 04000000"));
 }
 
+TEST_F(Script, ReachesTheConnection) {
+    connection->connected = true;
+    lua->run("game.class('Veltor::VeltorApp').getSingleton():networkInterface():close()");
+    EXPECT_FALSE(connection->connected);
+}
+
 TEST_F(Script, HearsEventsUntilItDeregistersOrIsReleased) {
     lua->run(R"(function count(items) player.jinqian = player.jinqian + items[1].num end
                 Event.registerOut("onLoot", count))");

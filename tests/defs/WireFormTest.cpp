@@ -2,7 +2,7 @@
 // these tables would show a mistake in them.
 
 #include "defs/PlayerFixture.h"
-#include "defs/ServerSide.h"
+#include "standin/PlayerCodec.h"
 
 #include <QMetaProperty>
 
@@ -176,7 +176,7 @@ TEST_F(WireForm, Requests) {
         EXPECT_EQ(takeSent(), hex("2e01") + char(body.size() & 0xff) + char(body.size() >> 8) + body);
 
         MemoryStream received(hex("0000") + bytes);
-        const serverSide::Request request = serverSide::readRequest(received);
+        const standin::Request request = standin::codec::readRequest(received);
         EXPECT_EQ(request.name, name);
         EXPECT_EQ(request.arguments, arguments);
         EXPECT_EQ(received.length(), 0u);
@@ -190,7 +190,7 @@ TEST_F(WireForm, Properties) {
         EXPECT_EQ(player.property(qPrintable(name)), value.first());
 
         MemoryStream pushed;
-        serverSide::writeProperty(pushed, name, value.first());
+        standin::codec::writeProperty(pushed, name, value.first());
         EXPECT_EQ(pushed.getbuffer(), bytes);
     }
 }
@@ -206,7 +206,7 @@ TEST_F(WireForm, ServerCalls) {
             EXPECT_EQ(eventArguments, row.values);
 
         MemoryStream pushed;
-        serverSide::writeServerCall(pushed, row.name, row.values);
+        standin::codec::writeServerCall(pushed, row.name, row.values);
         EXPECT_EQ(pushed.getbuffer(), row.bytes);
     }
 }
@@ -238,21 +238,21 @@ TEST_F(WireForm, AHugeCountIsRefusedBeforeAnyElementIsRead) {
 TEST_F(WireForm, APushOfManyStreamsArrivesWhole) {
     const std::vector generals(339, general);
     MemoryStream stream;
-    serverSide::writeServerCall(stream, "onUpgdate_bds", values(generals));
+    standin::codec::writeServerCall(stream, "onUpgdate_bds", values(generals));
     player.onRemoteMethodCall(stream);
     EXPECT_EQ(player.bds, generals);
 }
 
-TEST(ServerSide, RefusesWhatItCannotWriteAndLeavesTheStreamAlone) {
+TEST(StandinCodec, RefusesWhatItCannotWriteAndLeavesTheStreamAlone) {
     MemoryStream stream;
-    EXPECT_THROW(serverSide::writeProperty(stream, "nothing", 1), base::Error);
-    EXPECT_THROW(serverSide::writeProperty(stream, "baihu", 1), base::Error);
-    EXPECT_THROW(serverSide::writeServerCall(stream, "show", {}), base::Error);
-    EXPECT_THROW(serverSide::writeServerCall(stream, "show", {QString(6000, 'x')}), base::Error);
+    EXPECT_THROW(standin::codec::writeProperty(stream, "nothing", 1), base::Error);
+    EXPECT_THROW(standin::codec::writeProperty(stream, "baihu", 1), base::Error);
+    EXPECT_THROW(standin::codec::writeServerCall(stream, "show", {}), base::Error);
+    EXPECT_THROW(standin::codec::writeServerCall(stream, "show", {QString(6000, 'x')}), base::Error);
     EXPECT_EQ(stream.length(), 0u);
 
     MemoryStream unassignedId(hex("0000 1400"));
-    EXPECT_THROW(serverSide::readRequest(unassignedId), base::Error);
+    EXPECT_THROW(standin::codec::readRequest(unassignedId), base::Error);
 }
 
 } // namespace

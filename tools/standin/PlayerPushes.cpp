@@ -1,7 +1,7 @@
 #include "standin/Player.h"
 
 #include "defs/BattleSlot.h"
-#include "defs/ServerSide.h"
+#include "standin/PlayerCodec.h"
 #include "standin/transport/Connection.h"
 
 namespace standin {
@@ -39,7 +39,7 @@ void Player::pushProperties(const void* forced) {
 #define SKIP(...)
 #define WRITE(alias, utype, Wire, name, ...)                                                                           \
     if (isDue(name, m_pushed.name, forced))                                                                            \
-        Veltor::serverSide::writeProperty(entries, #name, QVariant::fromValue(name));
+        codec::writeProperty(entries, #name, QVariant::fromValue(name));
     // The silent ones first: a screen reads them when an announced one makes it redraw.
     ACCOUNT_PROPERTIES(WRITE, SKIP)
     ACCOUNT_PROPERTIES(SKIP, WRITE)
@@ -90,7 +90,7 @@ void Player::sendCall(const QString& name, const QVariantList& arguments) {
     if (!m_connection)
         return;
     Veltor::MemoryStream call;
-    Veltor::serverSide::writeServerCall(call, name, arguments);
+    codec::writeServerCall(call, name, arguments);
     m_connection->send("Client_onRemoteMethodCall", entityId(), call);
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "defs/ServerSide.h"
+#include <QVariant>
 
 #include <string>
 
 namespace standin {
 
-using Request = Veltor::serverSide::Request;
+/// One call of the client on its player.
+struct Request {
+    QString name;
+    QVariantList arguments;
+};
 
 /// A request as one text, with lists in brackets, records in braces and texts in quotes:
 /// `setchuzhan([7, 0, 39], {33, 0})`, `getfulima("666")`.

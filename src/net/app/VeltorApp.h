@@ -53,8 +53,8 @@ public:
     void update();
 
     const VeltorArgs& getInitArgs() const;
-    /// Never null. It is replaced at every reset and at every change of server.
-    std::shared_ptr<NetworkInterfaceBase> networkInterface() const;
+    /// Never null, and so without a patch slot. It is replaced at every reset and at every change of server.
+    Q_INVOKABLE std::shared_ptr<Veltor::NetworkInterfaceBase> networkInterface() const;
 
     // Connection.
     SCRIPT_FIELD(Veltor::VeltorArgs, _args)
@@ -230,7 +230,7 @@ private:
     void connectToBaseServer(ConnectHandler handler);
     /// Notes a connect's result as a sign of life and logs it under the name of `operation`. Returns `success`.
     bool noteConnect(const char* operation, const QString& ip, int port, bool success);
-    /// "6(SERVER_ERR_NAME_PASSWORD[...])".
+    /// "4(SERVER_ERR_NAME_PASSWORD[...])".
     QString describeError(quint16 code) const;
     void logAccountResult(const char* handler, quint16 failcode) const;
 

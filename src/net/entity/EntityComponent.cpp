@@ -2,6 +2,7 @@
 
 #include "base/Patch.h"
 #include "net/entity/Entity.h"
+#include "net/entity/ScriptModule.h"
 #include "net/stream/MemoryStream.h"
 
 namespace Veltor {
@@ -20,6 +21,7 @@ void EntityComponent::createFromStream(MemoryStream& stream) {
 // Hooks for subclasses and patches.
 
 ScriptModule* EntityComponent::getScriptModule() {
+    PATCHABLE_R(ScriptModule*);
     return nullptr;
 }
 

@@ -43,9 +43,13 @@ protected:
         ::sendto(socket, datagram.data(), datagram.size(), 0, &client, sizeof client);
     }
 
-    /// The first data segment of conversation 7, with eight bytes of payload.
-    static QByteArray firstSegment(const char* payload) {
-        return QByteArray::fromHex(QByteArray("07000000 51 00 2000 00000000 00000000 00000000 08000000") + payload);
+    /// A data segment of conversation 7.
+    static QByteArray segment(quint32 sequence, const char* payload) {
+        MemoryStream stream(QByteArray::fromHex("07000000 51 00 2000 00000000"));
+        stream.writeUint32(sequence);
+        stream.writeUint32(0);
+        stream.writeBlob(QByteArray::fromHex(payload));
+        return stream.getbuffer();
     }
 
     base::clock::Manual clock;
@@ -105,10 +109,10 @@ TEST_F(KCPConnection, SendsAtTheNextFlushAlsoAcrossTheWrapOfItsClock) {
 
 TEST_F(KCPConnection, ListensPastStrangersAndStrayDatagrams) {
     connect();
-    sendFrom(stranger, firstSegment("04020800 04020900"));
+    sendFrom(stranger, segment(0, "04020800 04020900"));
     sendFrom(server, "");
     sendFrom(server, "stray");
-    sendFrom(server, firstSegment("04020100 04020200"));
+    sendFrom(server, segment(0, "04020100 04020200"));
     EXPECT_EQ(eventsUpTo("2"), (QStringList{"1", "2"}));
     EXPECT_TRUE(test::wasLogged("KCP Receive <= 0!"));
     EXPECT_TRUE(test::wasLogged("KCP Input get 5!"));
@@ -127,10 +131,34 @@ TEST_F(KCPConnection, TakesAMessageLargerThanItsBuffer) {
     EXPECT_TRUE(listener.data == test::noise(100'000));
 }
 
+TEST_F(KCPConnection, AFloodDoesNotKeepAPassFromEnding) {
+    connect();
+    // Every message brings on the next datagram, so the socket never runs dry.
+    const auto sendNext = [&] { sendFrom(server, segment(listener.events.size(), "04020100")); };
+    listener.afterMessage = [&] {
+        if (listener.events.size() < 5000)
+            sendNext();
+    };
+    sendNext();
+    runUntil([&] { return !listener.events.isEmpty(); });
+    EXPECT_LE(listener.events.size(), 4096);
+    runUntil([&] { return listener.events.size() == 5000; });
+}
+
+TEST_F(KCPConnection, ADatagramThatCannotBeSentEndsIt) {
+    test::expectError("PacketSenderKCP::sendto(): send data error, disconnect from '127.0.0.1:0'");
+    connect();
+    static_cast<NetworkInterfaceKCP&>(connection()).remoteEndPint =
+        EndPoint::resolve("127.0.0.1", 0, base::AddressFamily::IPv4);
+    send("hi");
+    connection().flush();
+    EXPECT_EQ(eventsUpTo("disconnected"), QStringList{"disconnected"});
+}
+
 TEST_F(KCPConnection, AHostileMessageEndsIt) {
     test::expectError("PacketReceiverKCP::process: ");
     connect();
-    sendFrom(server, firstSegment("04020100 0102 4800"));
+    sendFrom(server, segment(0, "04020100 0102 4800"));
     EXPECT_EQ(eventsUpTo("disconnected"), (QStringList{"1", "disconnected"}));
     EXPECT_THROW(send("late"), base::Error);
 }
@@ -138,7 +166,7 @@ TEST_F(KCPConnection, AHostileMessageEndsIt) {
 TEST_F(KCPConnection, AHandlerMayDropTheInterfaceThatCallsIt) {
     connect();
     listener.afterMessage = [&] { app->reset(); };
-    sendFrom(server, firstSegment("04020100 04020200"));
+    sendFrom(server, segment(0, "04020100 04020200"));
     EXPECT_EQ(eventsUpTo("1"), QStringList{"1"});
 }
 

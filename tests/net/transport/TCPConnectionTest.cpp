@@ -136,6 +136,26 @@ TEST_F(TCPConnection, AResetByTheServerIsOneErrorAndOneDisconnect) {
     EXPECT_EQ(eventsUpTo("disconnected"), QStringList{"disconnected"});
 }
 
+TEST_F(TCPConnection, AFailedSendRefusesTheNextAndGivesOneDisconnect) {
+    test::expectError("PacketSenderTCP::_asyncSend(): send data error, disconnect from '127.0.0.1:");
+    test::allowError("PacketReceiverTCP::_asyncReceive(): receive error"); // if that job sees the reset first
+    connect();
+    ASSERT_TRUE(send(QByteArray(1'000'000, 'x')));
+    serverReads(1);
+    peer = RawSocket(); // with unread bytes, which makes it a reset
+    socketJobs::join();
+    EXPECT_FALSE(send("x"));
+    EXPECT_EQ(eventsUpTo("disconnected"), QStringList{"disconnected"});
+}
+
+TEST_F(TCPConnection, ARingThatNobodyEmptiesEndsItAfterWhatItHolds) {
+    test::expectError("PacketReceiverTCP::_asyncReceive(): no space!");
+    connect();
+    serverSends(QByteArray::fromHex("04020100").repeated(400));
+    socketJobs::join(); // the job gives up after five seconds
+    EXPECT_EQ(eventsUpTo("disconnected"), QStringList(1460 / 4, "1") << "disconnected");
+}
+
 TEST_F(TCPConnection, HostileBytesEndItWithNothingRepeatedAndNothingAfterThem) {
     test::expectError("PacketReceiverTCP::process: ");
     // An unknown id, a length of 4 GiB, a body too short for its fields, a blob longer than its body.

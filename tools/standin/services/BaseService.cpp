@@ -2,6 +2,7 @@
 
 #include "standin/Accounts.h"
 #include "standin/ErrorCode.h"
+#include "standin/PlayerCodec.h"
 #include "standin/transport/Connection.h"
 
 #include <QRandomGenerator>
@@ -80,7 +81,7 @@ void BaseService::handOver(Player& player, Connection& client) {
 }
 
 void BaseService::takeRequest(Player& player, MemoryStream& body) {
-    const Request request = Veltor::serverSide::readRequest(body);
+    const Request request = codec::readRequest(body);
     if (m_backend.settings.keepsRecords)
         m_backend.requests.push_back(request);
     if (m_backend.script.answersRequests)

@@ -1,4 +1,4 @@
-#include "defs/ServerSide.h"
+#include "standin/PlayerCodec.h"
 
 #include "base/Error.h"
 #include "base/Text.h"
@@ -8,7 +8,10 @@
 #include "defs/AccountServerCalls.h"
 #include "defs/Codecs.h"
 
-namespace Veltor::serverSide {
+namespace standin::codec {
+
+using namespace Veltor;
+
 namespace {
 
 template <class... Wires>
@@ -90,9 +93,4 @@ void writeServerCall(MemoryStream& stream, const QString& name, const QVariantLi
     writePush(stream, serverCallRows, name, arguments);
 }
 
-QVariantMap firstProperties() {
-#define FIRST_VALUE(alias, utype, Wire, name, first, ...) {#name, QVariant::fromValue<Wire::Value>(first)},
-    return {ACCOUNT_PROPERTIES(FIRST_VALUE, FIRST_VALUE)};
-}
-
-} // namespace Veltor::serverSide
+} // namespace standin::codec

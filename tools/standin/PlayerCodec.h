@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QVariant>
+#include "standin/Request.h"
 
 namespace Veltor {
 class MemoryStream;
@@ -12,23 +12,15 @@ class MemoryStream;
 /// Values are the client's own types (`int`, `quint64`, `QString`, `Veltor::bd`, `std::vector<Veltor::bd>`, ...); the
 /// writers also take whatever `base::convertVariant` can turn into those. They grow the stream as needed. An unknown
 /// name or id, or a value that does not fit, throws.
-namespace Veltor::serverSide {
-
-struct Request {
-    QString name;
-    QVariantList arguments;
-};
+namespace standin::codec {
 
 /// Reads what follows the entity id in `Entity_onRemoteMethodCall`: component id, method id and arguments.
-Request readRequest(MemoryStream& stream);
+Request readRequest(Veltor::MemoryStream& stream);
 
 /// Appends one entry of what follows the entity id in `Client_onUpdatePropertys`.
-void writeProperty(MemoryStream& stream, const QString& name, const QVariant& value);
+void writeProperty(Veltor::MemoryStream& stream, const QString& name, const QVariant& value);
 
 /// Appends what follows the entity id in `Client_onRemoteMethodCall`.
-void writeServerCall(MemoryStream& stream, const QString& name, const QVariantList& arguments);
+void writeServerCall(Veltor::MemoryStream& stream, const QString& name, const QVariantList& arguments);
 
-/// The player's 92 game properties, each with the value it has before any update.
-QVariantMap firstProperties();
-
-} // namespace Veltor::serverSide
+} // namespace standin::codec
