@@ -9,6 +9,8 @@ class SimulatedStore : public Store {
 public:
     static SimulatedStore& instance();
     static void reset();
+    /// Where each completed purchase leaves an empty file, "<product>.<unique>.receipt", for a server to credit.
+    static QString receiptFolder();
 
     void purchase(const QString& product, QObject* owner, Completion done) override;
 

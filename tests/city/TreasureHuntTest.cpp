@@ -2,6 +2,7 @@
 #include "city/treasure/XunbaoItem.h"
 #include "city/treasure/XunbaoManage.h"
 #include "support/screens/ScreenTest.h"
+#include "ui/Theme.h"
 
 namespace test {
 namespace {
@@ -77,8 +78,8 @@ TEST_F(TreasureHunt, SquaresTakeTheirIconFromTheTextOrTheItem) {
     EXPECT_EQ(squares.at(0)->logo_image->sprite(), "resource/gold");
     EXPECT_FALSE(squares.at(1)->logo_image->isActive());
     EXPECT_TRUE(squares.at(2)->logo_image->sprite().contains("item/egg"));
-    EXPECT_EQ(squares.at(0)->cotent_2->color().name(), "#00ff00");
-    EXPECT_EQ(squares.at(1)->cotent_2->color().name(), "#ff0000");
+    EXPECT_EQ(squares.at(0)->cotent_2->color(), ui::Theme::gradeGreen);
+    EXPECT_EQ(squares.at(1)->cotent_2->color(), ui::Theme::gradeRed);
     EXPECT_TRUE(squares.back()->isSelect());
 }
 

@@ -50,7 +50,9 @@ TEST_F(Tour, Items) {
     wait(1.1);
     inspect(318, "item-exclusive");
     tap("关闭");
-    cellOf(ItemId::TroopGear.first);
+    const auto warehouse = BagManage::of(BagManage::warehousePanel);
+    reveal(warehouse->scrollPlane,
+           std::ssize(warehouse->bagitems()) + BagManage::cellsPerRow); // where the beasts begin
     picture("warehouse-composed");
     inspect(ItemId::ComposedBases.first, "item-composed");
 }

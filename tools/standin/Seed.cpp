@@ -112,7 +112,7 @@ void seedFormation(Player& player) {
     }
 }
 
-/// A stack of every item (100 of each of the bag's 60), then composed pieces up to the full count.
+/// A stack of every item but troop gear (100 of each of the bag's 60), then composed pieces up to the full count.
 void seedItems(Player& player) {
     for (const ItemRow& row : Items::rows()) {
         const int item = row.number();
@@ -121,16 +121,13 @@ void seedItems(Player& player) {
         else if (item > ItemId::TroopGear.last && !ItemId::isGeneralGear(item) && !ItemId::isAffix(item))
             player.bagitems.push_back({.index = item, .num = 100});
     }
-    for (int piece = 0; player.bagitems.size() + player.zbitems.size() + ItemId::TroopGear.size() < stackCount;
-         ++piece) {
+    for (int piece = 0; player.bagitems.size() + player.zbitems.size() < stackCount; ++piece) {
         player.zbitems.push_back({.index = pick(ItemId::ComposedBases, piece),
                                   .index_2 = pick(ItemId::SevenStarAffixes, piece),
                                   .index_3 = pick(ItemId::SixStarAffixes, piece * 2 + 1),
                                   .num = 1,
                                   .state = piece % 10 == 9});
     }
-    for (int item = ItemId::TroopGear.first; item <= ItemId::TroopGear.last; ++item)
-        player.zbitems.push_back({.index = item, .num = 1});
     player.numofbag = 72;
     player.numofzb = 480;
 }

@@ -21,6 +21,16 @@ int buildingLevel() {
 
 } // namespace
 
+int XunlianchangItem::index() const {
+    PATCHABLE_R(int);
+    return QueueItem::index();
+}
+
+void XunlianchangItem::setIsuse(bool isInUse) {
+    PATCHABLE(isInUse);
+    StaffedQueueItem::setIsuse(isInUse);
+}
+
 int XunlianchangItem::xunlianchangLevel() const {
     PATCHABLE_R(int);
     const int lock = account()->_xunlianchangLevel;

@@ -13,6 +13,9 @@ class XunlianchangItem : public HX::StaffedQueueItem {
     Q_PROPERTY(int xunlianchangLevel READ xunlianchangLevel)
 
 public:
+    int index() const override;
+    void setIsuse(bool isInUse) override;
+
     /// The level at which generals train: the building's, unless the player has locked a lower one.
     int xunlianchangLevel() const;
 

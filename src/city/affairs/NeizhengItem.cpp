@@ -25,6 +25,16 @@ QString buildingDemand(Excel::PolicyBuilding building, int level) {
 
 } // namespace
 
+int NeizhengItem::index() const {
+    PATCHABLE_R(int);
+    return QueueItem::index();
+}
+
+void NeizhengItem::setIsuse(bool isInUse) {
+    PATCHABLE(isInUse);
+    QueueItem::setIsuse(isInUse);
+}
+
 void NeizhengItem::start() {
     PATCHABLE();
     const int number = index();

@@ -19,6 +19,9 @@ class NeizhengItem : public HX::QueueItem {
     Q_PROPERTY(bool isSelect READ isSelect)
 
 public:
+    int index() const override;
+    void setIsuse(bool isInUse) override;
+
     int level() const;
     /// Shows the level, its bonus, and what the next one takes.
     void setLevel(int level);

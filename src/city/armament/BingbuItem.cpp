@@ -13,6 +13,16 @@ constexpr int costPerLevel = 10'000;
 
 } // namespace
 
+int BingbuItem::index() const {
+    PATCHABLE_R(int);
+    return QueueItem::index();
+}
+
+void BingbuItem::setIsuse(bool isInUse) {
+    PATCHABLE(isInUse);
+    StaffedQueueItem::setIsuse(isInUse);
+}
+
 void BingbuItem::ScrollCellIndex(int idx) {
     PATCHABLE(idx);
     const int queue = idx + 1;

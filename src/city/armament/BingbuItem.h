@@ -9,6 +9,10 @@ class BingbuItem : public HX::StaffedQueueItem {
     Q_OBJECT
     QML_ELEMENT
 
+public:
+    int index() const override;
+    void setIsuse(bool isInUse) override;
+
 public Q_SLOTS:
     /// The general picker's handler.
     static void handle_jk_buduiItem(engine::Component* row, engine::Component* selecter);

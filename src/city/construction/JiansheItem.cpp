@@ -31,6 +31,11 @@ void JiansheItem::onJiansheMissionsChanged() {
     engine::find<JiansheManage>()->update_upgrades_txt();
 }
 
+int JiansheItem::index() const {
+    PATCHABLE_R(int);
+    return QueueItem::index();
+}
+
 void JiansheItem::setIsuse(bool isInUse) {
     PATCHABLE(isInUse);
     QueueItem::setIsuse(isInUse);

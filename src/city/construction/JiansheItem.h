@@ -19,6 +19,7 @@ class JiansheItem : public HX::QueueItem {
     SCRIPT_FIELD(Veltor::timemission, timemission)
 
 public:
+    int index() const override;
     void setIsuse(bool isInUse) override;
 
 public Q_SLOTS:

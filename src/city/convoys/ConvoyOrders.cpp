@@ -4,6 +4,7 @@
 #include "army/expedition/Yuanzhengdui.h"
 #include "army/formation/Chunzhen.h"
 #include "city/videos/VideoReward.h"
+#include "shell/Price.h"
 #include "shell/Screen.h"
 #include "shell/main/MainUIData.h"
 #include "shell/rw/Util.h"
@@ -14,8 +15,8 @@ namespace {
 enum Offer { Ordinary, Advanced, Supreme };
 
 constexpr int freeRefreshes = 10;
-/// In silver or, for the supreme convoy, in gold.
-constexpr int price = 100;
+constexpr Price silverPrice{&Account::baiyi, 100, "需要白银100"};
+constexpr Price goldPrice{&Account::huangjin, 100, "需要元宝100"};
 constexpr int withoutVideo = 0;
 constexpr int videoCountSize = 13;
 
@@ -50,26 +51,8 @@ void refreshForFree() {
     });
 }
 
-/// These two say so when the player has too little.
-bool hasSilver() {
-    const bool hasEnough = account()->baiyi >= price;
-    if (!hasEnough)
-        toast("需要白银100");
-    return hasEnough;
-}
-
-bool hasGold() {
-    const bool hasEnough = account()->huangjin >= price;
-    if (!hasEnough)
-        toast("需要元宝100");
-    return hasEnough;
-}
-
-void refreshForPrice(Offer offer, const QString& question, bool (*canPay)()) {
-    VideoReward::convoyRefresh.offer(question, videoCountSize, offer, [offer, canPay] {
-        if (canPay())
-            sendRefresh(offer);
-    });
+void refreshForPrice(Offer offer, const QString& question, const Price& price) {
+    VideoReward::convoyRefresh.offer(question, videoCountSize, offer, price.guard([offer] { sendRefresh(offer); }));
 }
 
 } // namespace
@@ -83,8 +66,8 @@ void dispatch(int offer) {
 void refresh(int offer) {
     switch (offer) {
     case Ordinary: return refreshForFree();
-    case Advanced: return refreshForPrice(Advanced, "消耗白银100，刷新高级运货车", hasSilver);
-    case Supreme: return refreshForPrice(Supreme, "消耗元宝100，刷新至尊运货车", hasGold);
+    case Advanced: return refreshForPrice(Advanced, "消耗白银100，刷新高级运货车", silverPrice);
+    case Supreme: return refreshForPrice(Supreme, "消耗元宝100，刷新至尊运货车", goldPrice);
     }
 }
 
@@ -97,10 +80,8 @@ void plunder(int owner) {
 }
 
 void scout(int owner) {
-    VideoReward::convoyScouting.offer("消耗白银100，侦查运输部队", videoCountSize, owner, [owner] {
-        if (hasSilver())
-            requests().yunshu_lueduo_detect(owner, withoutVideo);
-    });
+    const auto pay = silverPrice.guard([owner] { requests().yunshu_lueduo_detect(owner, withoutVideo); });
+    VideoReward::convoyScouting.offer("消耗白银100，侦查运输部队", videoCountSize, owner, pay);
 }
 
 } // namespace HX::convoy

@@ -4,6 +4,8 @@
 #include "shell/Screen.h"
 #include "shell/rw/TextControl.h"
 
+#include <ranges>
+
 namespace HX {
 
 void YunshuManage::start() {
@@ -16,17 +18,19 @@ void YunshuManage::start() {
 
 void YunshuManage::RefillCells() {
     PATCHABLE();
+    constexpr int gradeCount = 3;
     const std::vector<Veltor::yunshu>& all = account()->yunshus;
+    const auto isOffer = [](const Veltor::yunshu& each) { return each.roleId == 0; };
     yunshus.clear();
-    std::ranges::copy_if(all, std::back_inserter(yunshus), [](const Veltor::yunshu& each) { return each.roleId == 0; });
+    std::ranges::copy(all | std::views::filter(isOffer) | std::views::take(gradeCount), std::back_inserter(yunshus));
     if (const auto own = std::ranges::find_if(all, convoy::isOwn); own != all.end()) {
-        if (const int grade = convoy::gradeOf(*own); grade < std::ssize(yunshus))
-            yunshus[grade] = *own;
+        // Whatever its grade it gets a row, or it could never be taken.
+        if (const int place = std::min(convoy::gradeOf(*own), gradeCount - 1); place < std::ssize(yunshus))
+            yunshus[place] = *own;
         else
             yunshus.push_back(*own);
     }
-    constexpr int gradeCount = 3;
-    scrollPlane->refill(std::min<int>(gradeCount, std::ssize(yunshus)));
+    scrollPlane->refill(std::ssize(yunshus));
 }
 
 void YunshuManage::onUpgdate_yunshus() {

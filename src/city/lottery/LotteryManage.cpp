@@ -1,20 +1,19 @@
 #include "city/lottery/LotteryManage.h"
 
 #include "city/lottery/LotteryLines.h"
+#include "shell/Price.h"
 #include "shell/Screen.h"
 
 namespace HX {
 namespace {
 
-constexpr int drawPrice = 100;
-constexpr char priceText[] = "需要进贡点100";
+constexpr Price drawPrice{&Account::jingongdian, 100, "需要进贡点100"};
 /// The only kind of draw that the panel offers.
 constexpr int drawKind = 2;
 
-void draw() {
-    if (account()->jingongdian < drawPrice)
-        return toast(priceText);
-    requests().lottery_jingongdian(drawKind);
+/// The question has the same words as the refusal.
+void askToDraw() {
+    confirm(drawPrice.shortage, drawPrice.guard([] { requests().lottery_jingongdian(drawKind); }));
 }
 
 } // namespace
@@ -23,6 +22,11 @@ void LotteryManage::init_ts() {
     PATCHABLE();
     ts = lottery::winnersByDay(account()->lottery_jingongdians);
     scrollPlane->refill(ts.size());
+    showTribute();
+}
+
+void LotteryManage::showTribute() {
+    tribute_txt->setNumber(account()->jingongdian);
 }
 
 void LotteryManage::start() {
@@ -30,7 +34,8 @@ void LotteryManage::start() {
     whenPanelOpens(this, &LotteryManage::init_ts);
     for (const char* event : lottery::changeEvents)
         Veltor::Event::registerOut(event, this, "init_ts");
-    lottery_btn_1->onClick.add([] { confirm(priceText, draw); });
+    Veltor::Event::registerOut("onPropertiesChanged", this, "showTribute");
+    lottery_btn_1->onClick.add(askToDraw);
 }
 
 } // namespace HX

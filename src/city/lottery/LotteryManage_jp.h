@@ -9,6 +9,8 @@ class LotteryManage_jp : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(engine::ScrollList, scrollPlane)
+    /// For patches: the list lays itself out.
+    SCENE_REF_AS(QQuickItem, LayoutGroupRect)
     /// The lines of the list.
     SCRIPT_FIELD(QStringList, ts)
 

@@ -1,6 +1,7 @@
 #include "city/prestige/WeiwangManage.h"
 
 #include "army/arena/ArmyGroupManage.h"
+#include "shell/Price.h"
 #include "shell/Screen.h"
 #include "shell/main/MainUIData.h"
 #include "shell/rw/Util.h"
@@ -12,12 +13,10 @@ namespace {
 constexpr int stockShift = 16;
 constexpr int starShift = 24;
 
-void buyRestockCard() {
-    constexpr int price = 500;
-    if (account()->huangjin >= price)
-        requests().fuliManage_huangjin_buy(ItemId::RestockCard, 1);
-    else
-        toast("需要元宝500");
+void offerRestockCard() {
+    constexpr Price price{&Account::huangjin, 500, "需要元宝500"};
+    confirm("缺少进货卡，是否花费500元宝购入进货卡 X 1?",
+            price.guard([] { requests().fuliManage_huangjin_buy(ItemId::RestockCard, 1); }));
 }
 
 } // namespace
@@ -103,7 +102,7 @@ void WeiwangManage::jinhuo() {
     const auto cards = std::ranges::find_if(
         bag, [](const Veltor::bagitem& stack) { return stack.index == ItemId::RestockCard && stack.num > 0; });
     if (cards == bag.end())
-        confirm("缺少进货卡，是否花费500元宝购入进货卡 X 1?", buyRestockCard);
+        offerRestockCard();
     else if (!ArmyGroupManage::isarmy_attack())
         toast("非竞技时段不能使用进货卡");
     else

@@ -5,12 +5,10 @@
 namespace HX {
 
 int QueueItem::index() const {
-    PATCHABLE_R(int);
     return numberInName(*this);
 }
 
 void QueueItem::setIsuse(bool isInUse) {
-    PATCHABLE(isInUse);
     useBg->setActive(isInUse);
 }
 

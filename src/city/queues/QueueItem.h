@@ -5,6 +5,8 @@
 namespace HX {
 
 /// A row of timed work (QueueRow.qml). It shows the seconds that the server last pushed, and never counts them down.
+///
+/// Each kind of row overrides `index` and `setIsuse`, so that a patch can replace them for that kind alone.
 class QueueItem : public engine::Component {
     Q_OBJECT
     QML_ANONYMOUS
@@ -19,7 +21,7 @@ class QueueItem : public engine::Component {
 
 public:
     /// The number of the queue, building or policy, from 1: the one in the object's name.
-    int index() const;
+    virtual int index() const;
 
     bool isuse() const { return useBg->isActive(); }
     /// Gives the row the look and the buttons of one that is in use, or of one that is not.

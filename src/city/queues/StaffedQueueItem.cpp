@@ -15,7 +15,6 @@ constexpr int taskSpan = 24 * 3600;
 } // namespace
 
 void StaffedQueueItem::setIsuse(bool isInUse) {
-    PATCHABLE(isInUse);
     QueueItem::setIsuse(isInUse);
     complete_btn->setActive(isInUse);
     select_btn->setActive(!isInUse);

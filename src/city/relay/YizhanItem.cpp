@@ -5,6 +5,7 @@
 #include "city/relay/YizhanManage.h"
 #include "city/videos/VideoReward.h"
 #include "platform/Settings.h"
+#include "shell/Price.h"
 #include "shell/Screen.h"
 #include "shell/SettingsKeys.h"
 
@@ -13,20 +14,14 @@ namespace {
 
 /// In money for each level of the main city, and in grain for each level of agriculture.
 constexpr int costPerLevel = 10'000;
-constexpr int finishPrice = 100;
+constexpr Price finishPrice{&Account::baiyi, 100, "需要白银100"};
 /// How the request to finish a visit says that it is not the free one.
 constexpr int forSilver = 0;
 constexpr int videoCountSize = 18;
 
-void payToFinish(int queue) {
-    if (account()->baiyi < finishPrice)
-        return toast(base::format("需要白银{0}", finishPrice));
-    requests().complete_Yizhan(queue, forSilver);
-}
-
 void askToFinish(int queue) {
-    VideoReward::relayFinish.offer(base::format("消耗白银{0}，立即完成", finishPrice), videoCountSize, queue,
-                                   [queue] { payToFinish(queue); });
+    VideoReward::relayFinish.offer("消耗白银100，立即完成", videoCountSize, queue,
+                                   finishPrice.guard([queue] { requests().complete_Yizhan(queue, forSilver); }));
 }
 
 } // namespace
@@ -53,6 +48,11 @@ int YizhanItem::default_BDindex() const {
 void YizhanItem::setDefault_BDindex(int general) {
     PATCHABLE(general);
     platform::settings::setInteger(keys::relayGeneral(index()), general);
+}
+
+int YizhanItem::index() const {
+    PATCHABLE_R(int);
+    return QueueItem::index();
 }
 
 void YizhanItem::setIsuse(bool isInUse) {

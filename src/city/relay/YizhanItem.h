@@ -28,6 +28,7 @@ public:
     int default_BDindex() const;
     void setDefault_BDindex(int general);
 
+    int index() const override;
     void setIsuse(bool isInUse) override;
 
 public Q_SLOTS:

@@ -2,22 +2,15 @@
 
 #include "city/treasure/DiceManage.h"
 #include "city/treasure/XunbaoItem.h"
+#include "shell/Price.h"
 #include "shell/Screen.h"
 
 namespace HX {
 namespace {
 
-constexpr int rollPrice = 100;
+constexpr Price rollPrice{&Account::jifen, 100, "需要积分{0}"};
 constexpr double spinSeconds = 1;
 constexpr double stepSeconds = 0.5;
-
-/// Tells the player when he cannot.
-bool checkCanPay() {
-    const bool canPay = account()->jifen >= rollPrice;
-    if (!canPay)
-        toast(base::format("需要积分{0}", rollPrice));
-    return canPay;
-}
 
 } // namespace
 
@@ -25,7 +18,7 @@ void XunbaoManage::RamdonDice() {
     PATCHABLE();
     if (!account())
         return;
-    const bool canPay = checkCanPay();
+    const bool canPay = rollPrice.check();
     rollButton().setInteractable(!canPay);
     if (canPay)
         startTask(spin());
@@ -64,7 +57,7 @@ void XunbaoManage::onApplicationFocus(bool hasFocus) {
 }
 
 void XunbaoManage::offerAutoMode() {
-    if (!checkCanPay())
+    if (!rollPrice.check())
         return;
     confirm("后台自动寻宝，点确定开始\n(点任意位置结束)", [this] {
         setAuto(true);

@@ -21,7 +21,9 @@ void VipPage::drawHeader() {
 }
 
 void VipPage::toggleDescription() {
-    vip_introduce->setActive(!vip_introduce->isActive());
+    // The cards draw themselves only once, when they are first shown, and need a player for that.
+    if (account() || vip_introduce->isActive())
+        vip_introduce->setActive(!vip_introduce->isActive());
 }
 
 } // namespace HX

@@ -1,6 +1,7 @@
 #include "city/vip/VipgiftItem.h"
 
 #include "city/welfare/FuliManage.h"
+#include "shell/Price.h"
 #include "shell/Screen.h"
 #include "shell/rw/AutoScale.h"
 #include "shell/rw/Util.h"
@@ -44,9 +45,9 @@ void VipgiftItem::enableUnlessBought() {
 }
 
 void VipgiftItem::buy() {
-    const int price = base::at(vip::packs, index()).price;
-    if (account()->huangjin < price)
-        return toast(base::format("需要{0}元宝", price));
+    const Price price{&Account::huangjin, base::at(vip::packs, index()).price, "需要{0}元宝"};
+    if (!price.check())
+        return;
     requests().consume_vipGift(index());
     take_btn->setInteractable(false);
 }

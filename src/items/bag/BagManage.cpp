@@ -179,8 +179,10 @@ void BagManage::goBack() {
 }
 
 void BagManage::refill() {
-    if (isInCurrentPanel(*this))
-        scrollPlane->refill(cellCount());
+    if (!isInCurrentPanel(*this))
+        return;
+    scrollPlane->refill(cellCount());
+    emptyNote->setActive(entryCount() == 0);
 }
 
 void BagManage::keepScrollPosition() {

@@ -15,6 +15,8 @@ class BagManage : public engine::Component {
     SCENE_REF(engine::ScrollList, scrollPlane)
     SCENE_REF(engine::Button, bag_other_btn)
     SCENE_REF(engine::Button, bag_zb_btn)
+    /// Lies over a grid that holds nothing.
+    SCENE_REF(engine::SceneObject, emptyNote)
     /// Only the picker has one; the other two panels go back as any panel does.
     SCENE_OPTIONAL_REF(engine::Button, back_btn)
 

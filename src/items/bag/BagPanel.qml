@@ -12,13 +12,24 @@ Panel {
         TabButton { id: bagTab; text: "道具"; active: !panel.picks; selected: panel.name === "BagPlane_other" },
         TabButton { id: warehouseTab; text: "装备"; active: !panel.picks; selected: panel.name === "BagPlane_zb" }
     ]
+    overlay: SceneObject {
+        id: empty
+        anchors.centerIn: parent
+        width: 400
+        height: 184
+        active: false
+
+        Plate { anchors.fill: parent }
+        EmptyNote { anchors.centerIn: parent; text: panel.picks ? "没有符合条件的装备或神兽" : panel.title + "空空如也" }
+    }
 
     BagManage {
         scrollPlane: grid
+        emptyNote: empty
         bag_other_btn: bagTab
         bag_zb_btn: warehouseTab
         back_btn: panel.picks ? panel.backButton : null
     }
     RecyclingList { id: grid; columns: 6; spacing: 4; cell: BagCell {} }
-    Note { id: hint; alignment: Qt.AlignCenter; Layout.fillWidth: true }
+    Note { id: hint; opacity: empty.active ? 0 : 1; alignment: Qt.AlignCenter; Layout.fillWidth: true }
 }

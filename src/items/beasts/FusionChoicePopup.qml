@@ -8,6 +8,7 @@ PopupFrame {
 
     name: "choice"
     title: "选择属性"
+    boxWidth: 592
     closeButton.actions: Call { target: popup.tab; method: "clear" }
 
     GridLayout {

@@ -52,6 +52,8 @@ void DetailBagitemManage::box_opens_delay(int max) {
     offerBoxes(max, [this](int number) {
         // The hub sends them, so that they go on while the detail is hidden or shows another stack.
         hub()->startTask(RW::SetTimeOut::CallWithDelayTimes(secondsBetweenSends, number, [stack = data](int) mutable {
+            if (!account())
+                return; // a re-login costs this one send, not those after it
             stack.num = account()->bag_numOf(stack.index, stack.index_2, stack.index_3);
             use(stack, 1);
         }));

@@ -37,17 +37,27 @@ PopupFrame {
         hight_btn: useTen
         enter_btn: buy
     }
-    BeastFace { id: beast; face: icon }
 
     RowLayout {
         spacing: Theme.margin
 
-        ItemIcon { id: icon; size: 104; tappable: true }
+        ItemIcon {
+            id: icon
+            size: 104
+            tappable: true
+
+            BeastFace { id: beast; face: icon }
+        }
         ColumnLayout {
             spacing: 4
 
             Heading { id: itemName; fontSize: Theme.titleSize; Layout.fillWidth: true }
             Label { id: requirement; color: Theme.faded; active: text !== ""; Layout.fillWidth: true }
+            Note {
+                text: icon.lockBadge.active ? "已锁定，点击图标解锁" : "点击图标锁定，以免融合或重生"
+                active: icon.active && icon.logo.sprite.includes("beast/")
+                Layout.fillWidth: true
+            }
         }
     }
     Card {

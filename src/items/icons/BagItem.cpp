@@ -5,6 +5,7 @@
 #include "items/detail/DetailBagitemManage.h"
 #include "items/detail/Gear.h"
 #include "items/icons/ItemFamily.h"
+#include "shell/Price.h"
 #include "shell/Screen.h"
 #include "shell/main/MainUIData.h"
 
@@ -18,13 +19,14 @@ int unlockPrice(int cell) {
     return (cell - firstCellSold) / BagManage::cellsPerRow * priceStep + priceStep;
 }
 
-void buyCells(int price, bool isWarehouse) {
-    if (account()->huangjin < price)
-        toast("元宝不足");
-    else if (isWarehouse)
-        requests().zb_unlockposition();
-    else
-        requests().bag_unlockposition();
+void offerCells(int gold, bool isWarehouse) {
+    const Price price{&Account::huangjin, gold, "元宝不足"};
+    confirm(base::format("增加仓库格子，需要元宝{0}", gold), price.guard([isWarehouse] {
+        if (isWarehouse)
+            requests().zb_unlockposition();
+        else
+            requests().bag_unlockposition();
+    }));
 }
 
 QString captionOf(const Veltor::bagitem& stack) {
@@ -77,10 +79,7 @@ void BagItem::unlockposition() {
     m_isLocked = true;
     hideParts();
     lock_img->show();
-    lock_img->onClick.set(this, [this] {
-        const int price = unlockPrice(index());
-        confirm(base::format("增加仓库格子，需要元宝{0}", price), std::bind_front(buyCells, price, bag()->iszb()));
-    });
+    lock_img->onClick.set(this, [this] { offerCells(unlockPrice(index()), bag()->iszb()); });
 }
 
 void BagItem::onBagitemsChanged() {

@@ -44,6 +44,8 @@ engine::Sprite single(int /*item*/) {
     return (*engine::find<Set>()).*sprite;
 }
 
+constexpr Range lateConsumables{GoldBoxes.first, EventCards.last};
+
 // clang-format off
 constexpr ItemFamily families[] = {
     {TroopGear,            commonSprite},
@@ -60,7 +62,7 @@ constexpr ItemFamily families[] = {
     {SupplyBoxes,          boxSprite,                          &Detail::zbs_show_253_261, &Icon::onBagitemsChanged_3},
     {{Money, BeastBox},    boxSprite,                          &Detail::zbs_show_262_268, &Icon::onBagitemsChanged_3},
     {SixStarAffixes,       noSprite,                           nullptr,                   &Icon::onBagitemsChanged_3},
-    {{310, 314},           boxSprite,                          &Detail::zbs_show_310_314, &Icon::onBagitemsChanged_4},
+    {lateConsumables,      boxSprite,                          &Detail::zbs_show_310_314, &Icon::onBagitemsChanged_4},
     {{315, 378},           listed<&Set::sprites_315_378, 315>, &Detail::zb_show,          &Icon::onBagitemsChanged_5},
     {only(TreasureMap),    single<&Set::sprites_379>,          &Detail::zbs_show_126_130},
     {{380, 395},           listed<&Set::sprites_380_395, 380>, &Detail::zb_show},

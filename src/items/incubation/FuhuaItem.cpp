@@ -1,6 +1,7 @@
 #include "items/incubation/FuhuaItem.h"
 
 #include "items/bag/BagManage.h"
+#include "shell/Price.h"
 #include "shell/Screen.h"
 #include "tables/ItemId.h"
 
@@ -12,12 +13,8 @@ int finishPrice(int secondsLeft) {
     return secondsLeft / (5 * 3600) * 100 + 100;
 }
 
-void askForGold(const QString& question, int price, std::function<void()> send) {
-    confirm(question, [price, send] {
-        if (account()->huangjin < price)
-            return toast(base::format("需要{0}元宝", price));
-        send();
-    });
+void askForGold(const QString& question, int gold, std::function<void()> send) {
+    confirm(question, Price{&Account::huangjin, gold, "需要{0}元宝"}.guard(std::move(send)));
 }
 
 } // namespace

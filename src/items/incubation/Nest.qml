@@ -25,5 +25,5 @@ ListRow {
         Label { id: status; active: text !== ""; Layout.fillWidth: true }
     }
     PlainButton { id: finish; text: "立即完成" }
-    PrimaryButton { id: take; text: "领取"; implicitWidth: 112 }
+    PlainButton { id: take; text: "领取"; color: Theme.jade; implicitWidth: 112 }
 }

@@ -145,8 +145,9 @@ TEST_F(Convoys, OddListsFromTheServerAreShownAsFarAsTheyGo) {
     EXPECT_EQ(offer(0)->logo->sprite() + offer(1)->logoname->sprite(), "");
     EXPECT_TRUE(offer(1)->take_btn->isVisible());
 
-    edit([](Player& player) { player.yunshus = std::vector(5, yunshu{.level = 1}); });
-    EXPECT_EQ(transport()->scrollPlane->totalCount(), 3);
+    edit([](Player& player) { player.yunshus.insert(player.yunshus.begin(), 4, yunshu{.level = 1}); });
+    ASSERT_EQ(transport()->scrollPlane->totalCount(), 3);
+    EXPECT_TRUE(offer(2)->take_btn->isVisible()) << "the own convoy keeps a row beside a full list of offers";
 }
 
 TEST_F(Convoys, ThePlunderListHoldsOnlyWhatMayStillBeRaided) {

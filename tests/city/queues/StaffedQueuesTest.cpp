@@ -134,6 +134,19 @@ TEST_F(Armament, AQueueIsStaffedFinishedAtTheServersPriceAndTaken) {
                                         "complete_Bingbu(5)", "take_Bingbu(5)"));
 }
 
+TEST_F(Armament, APatchOfItsRowsLeavesTheOtherQueuesAlone) {
+    QStringList patchedRows;
+    base::patch::install("HX::BingbuItem::setIsuse", [&](const QVariantList& arguments) {
+        patchedRows.append(arguments.at(0).value<QObject*>()->metaObject()->className());
+        return QVariant();
+    });
+    for (const char* name : {"xunlianchangPlane", "yizhanPlane", "bingbuPlane"})
+        open(name);
+    base::patch::removeAll();
+    patchedRows.removeDuplicates();
+    EXPECT_THAT(patchedRows, ElementsAre("HX::BingbuItem"));
+}
+
 TEST_F(Armament, APromptOpensTheBoxByItsTagOrByARowsNumber) {
     const auto opensBox = [this](const QString& tag, int number) {
         edit([&](Player& player) { player.oncomfirm_cancle_MSG("问价", tag, number); });

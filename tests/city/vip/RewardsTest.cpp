@@ -7,6 +7,7 @@
 #include "platform/Settings.h"
 #include "platform/SimulatedStore.h"
 #include "shell/rw/AutoScale.h"
+#include "standin/Receipts.h"
 #include "support/screens/ScreenTest.h"
 
 namespace test {
@@ -53,6 +54,15 @@ TEST_F(Rewards, FivePanelsShowTheVipProgressAndItsDescription) {
                 ElementsAre("SVIP 3   5000000/2880000", "升星加成 16%", "城市获得经验加成 160%",
                             "炼铁获得经验加成 160%", "农业获得经验加成 160%", "主公获得经验加成 160%"));
     EXPECT_THAT(textsOf(*engine::findObject("vip_10")), Contains("VIP 10   5000000/886000"));
+}
+
+TEST_F(Rewards, ATapOnTheBadgeDuringALoginDoesNotLeaveTheCardsBlank) {
+    open("FuliManage");
+    HX::logInAgain();
+    in<HX::VipPage>("FuliManage")->vip_btn->click();
+    wait(0.5);
+    tap("VIP 4");
+    EXPECT_TRUE(shows("升星加成 1%"));
 }
 
 TEST_F(Rewards, AnOnlineTierIsMetOnItsVeryMinute) {
@@ -145,6 +155,13 @@ TEST_F(Rewards, ACompletedPurchaseIsCountedAndLogsInAgain) {
     EXPECT_EQ(integer("GoogleChongZhiItem300"), 1);
     EXPECT_EQ(integer("GoogleChongZhiItemonpurchaseComplete_yueka"), 30);
     EXPECT_THAT(requests(), IsEmpty());
+
+    const int gold = HX::account()->huangjin;
+    for (int round = 0; round < 2; ++round)
+        standin::redeemReceipts(server, platform::SimulatedStore::receiptFolder());
+    settle();
+    EXPECT_EQ(HX::account()->huangjin, gold + 420);
+    EXPECT_GT(HX::account()->yuekatime, HX::account()->servertime);
 }
 
 TEST_F(Rewards, ACancelledPurchaseOrAMissingStoreGrantsNothing) {

@@ -175,6 +175,7 @@ TEST_F(Bag, ThePickerReachesAllThatIsOwned) {
     for (const auto& [entries, cells] : {std::pair{0, 30}, {29, 30}, {30, 60}, {31, 36}, {36, 42}, {80, 84}}) {
         edit([&](standin::Player& player) { player.zbitems.assign(entries, stack(134, 1)); });
         EXPECT_EQ(grid()->totalCount(), cells) << entries;
+        EXPECT_EQ(shows("没有符合条件的装备或神兽"), entries == 0) << entries;
     }
     frames();
     tap(gridCell(80)->logo_img);

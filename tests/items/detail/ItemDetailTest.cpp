@@ -218,6 +218,20 @@ TEST_F(ItemDetail, TimedSendsKeepToTheirStack) {
     EXPECT_THAT(requests(), ElementsAre("use_bag(0, 0, 262, 0, 0, 6, 1)"));
 }
 
+TEST_F(ItemDetail, TimedSendsGoOnAfterARelogin) {
+    inspect({stack(262, 8)});
+    act("使用");
+    choose(3);
+    expectError("onLoginFailed");
+    server.setScript({.loginRefusal = 1});
+    HX::logInAgain();
+    wait(1.5);
+    server.setScript({});
+    HX::logInAgain();
+    wait(1);
+    EXPECT_THAT(requests(), ElementsAre("use_bag(0, 0, 262, 0, 0, 8, 1)", "use_bag(0, 0, 262, 0, 0, 7, 1)"));
+}
+
 TEST_F(ItemDetail, ComposedGearFallsIntoLuckyPointsUntilTheyAreFull) {
     edit([](standin::Player& player) { player.onlinePoint = 99999; });
     inspect({stack(240, 2, 199, 270)});

@@ -33,8 +33,6 @@ void useItems(Player& player, int general, int /*star*/, int item, int affix1, i
     // For a restock card `count` names the shop, which answers.
     if (item == ItemId::RestockCard)
         return;
-    if (item == ItemId::RestockCard)
-        return; // the shops answer that one
     player.addItem(item, -count, affix1, affix2);
     if (item == ItemId::MendingStone)
         return player.onRefeshNZJS(player.neizheng + count, player.junshi + count - 2, count);

@@ -87,7 +87,7 @@ const Feature rewards([](Hooks& on) {
     on.newPlayer([](Player& player) { player.adsClick = 0; });
     on.veteran(seedVeteran);
     on.everySecond([](Player& player) { player.online_time_day += player.isOnline(); });
-    on.getfulima([](Player& player, const QString& /*code*/) { player.show("福利码无效"); });
+    on.getfulima([](Player& player, const QString& /*code*/) { grant(player, player.huangjin, 100); });
     on.getYueKa(claimMonthlyCard);
     on.getZhanyiFuli(claimCampaignWelfare);
     on.onAdsReWard(claimVideo);
