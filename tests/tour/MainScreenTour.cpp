@@ -78,7 +78,7 @@ TEST_F(Tour, Console) {
     clickAt({8, 8});
     tap("充值记录");
     picture("console-pending");
-    tap("账号管理");
+    tap("帐号管理");
     picture("console-account");
 }
 

@@ -32,7 +32,7 @@ TEST_F(Tour, Rewards) {
     tapMenu("招将");
     picture("recruit");
 
-    tapMenu("声望");
+    tapMenu("威望");
     wait(2);
     picture("prestige-generals");
     tap("道具");

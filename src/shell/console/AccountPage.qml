@@ -7,8 +7,10 @@ SceneObject {
     component Field: TextField { Layout.fillWidth: true }
 
     required property TextControl log
+    readonly property alias commands: commands
 
     AccountManage {
+        id: commands
         consol: page.log
         pwd_txt: password
         ramdonPWD_btn: drawPassword

@@ -43,7 +43,7 @@ PopupFrame {
         huangjing: gold.amount
         baiyi: silver.amount
         jifen: points.amount
-        onlinepoint: onlinePoints.amount
+        onlinepoint: luckyPoints.amount
         jingongdian: tribute.amount
         weiwang: prestige.amount
         yueka: monthlyCard.amount
@@ -64,18 +64,20 @@ PopupFrame {
     RowLayout {
         TextField {
             id: roleInput
-            placeholder: byAccount.isOn ? "账号ID" : byRole.isOn ? "角色ID" : "名字"
+            placeholder: byAccount.isOn ? "帐号ID" : byRole.isOn ? "角色ID" : "名字"
             integerOnly: true
             takesFocus: true
             submit: lookUp
             implicitWidth: 160
             Layout.fillWidth: true
+            // The kick button names its target, which can be changed while the account page is up.
+            scene_onValueChanged: Call { target: accountPage.commands; method: "onactive" }
         }
         CheckToggle { id: byRole; text: "ID模式"; isOn: true; scene_onValueChanged: Call { target: commands; method: "onIdToggle" } }
-        CheckToggle { id: byAccount; text: "账号"; scene_onValueChanged: Call { target: commands; method: "onAccountToggle" } }
+        CheckToggle { id: byAccount; text: "帐号"; scene_onValueChanged: Call { target: commands; method: "onAccountToggle" } }
         PlainButton { id: lookUp; text: "查询"; actions: Call { target: commands; method: "onCheck" } }
     }
-    LogBox { id: answers; implicitHeight: 216; lineCount: 9 }
+    QuietLogBox { id: answers; implicitHeight: 216; lineCount: 9; emptyText: "查询与操作的结果显示在这里" }
     Item {
         clip: true
         Layout.fillWidth: true
@@ -94,9 +96,9 @@ PopupFrame {
                 AmountRow { id: gold; name: "元宝"; icon: "resource/gold" }
                 AmountRow { id: silver; name: "白银"; icon: "resource/silver" }
                 AmountRow { id: points; name: "积分"; icon: "resource/points" }
-                AmountRow { id: onlinePoints; name: "在线点"; icon: "menu/online" }
+                AmountRow { id: luckyPoints; name: "幸运点"; icon: "menu/online" }
                 AmountRow { id: tribute; name: "进贡点"; icon: "resource/tribute" }
-                AmountRow { id: prestige; name: "声望"; icon: "resource/prestige" }
+                AmountRow { id: prestige; name: "威望"; icon: "resource/prestige" }
                 Pieces { id: monthlyCard; name: "月卡"; icon: "resource/vip" }
                 Stock { id: money; name: "金钱"; icon: "resource/money" }
                 Stock { id: iron; name: "铁矿"; icon: "resource/iron" }
@@ -114,20 +116,29 @@ PopupFrame {
         }
         SceneObject {
             id: pendingPage
-            x: 900
+
+            readonly property int slidOutX: 900
+
+            x: slidOutX
             width: parent.width
             height: parent.height
 
             Veil { color: Theme.lacquer }
             RecyclingList { id: pending; anchors.fill: parent; anchors.rightMargin: Theme.gap; cell: PendingRechargeRow {} emptyText: "没有待确认的充值" }
         }
-        AccountPage { id: accountPage; anchors.fill: parent; active: false; log: answers.log }
+        AccountPage {
+            id: accountPage
+            anchors.fill: parent
+            active: false
+            log: answers.log
+            onActiveChanged: pendingPage.x = pendingPage.slidOutX
+        }
     }
     ButtonRow {
         spacing: Theme.gap
 
-        PlainButton { id: accountButton; text: "账号管理"; selected: accountPage.active }
-        PlainButton { id: pendingButton; text: "充值记录"; selected: pendingPage.x === 0 }
+        PlainButton { id: accountButton; text: "帐号管理"; selected: accountPage.active }
+        PlainButton { id: pendingButton; text: "充值记录"; selected: pendingPage.x === 0; actions: Hide { target: accountPage } }
         PlainButton { id: ban; text: "封号" }
         PrimaryButton { id: credit; text: "充值" }
     }

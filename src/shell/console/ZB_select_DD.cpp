@@ -8,15 +8,25 @@
 namespace HX {
 namespace {
 
-constexpr ItemId::Range equipment[] = {{134, 153}, {179, 198}, {315, 378}, {380, 443}, {446, 493}};
-constexpr ItemId::Range consumables[] = {{131, 133}, {154, 178}, {253, 261}, {265, 268},
-                                         {310, 314}, {379, 379}, {444, 445}};
+/// No composed piece: the request cannot carry affixes.
+bool isEquipment(int item) {
+    return ItemId::isGeneralGear(item) && !ItemId::ComposedBases.contains(item);
+}
 
-std::vector<int> itemsIn(std::span<const ItemId::Range> ranges) {
+bool isConsumable(int item) {
+    using namespace ItemId;
+    constexpr std::array families{Crafting, SupplyBoxes, LuckyBoxes, GoldBoxes, EventCards};
+    constexpr std::array singles{ExperienceBook, StarSoul,    MendingStone, BeastBox,
+                                 BeastEgg,       TreasureMap, RestockCard,  Supplies};
+    return std::ranges::count(singles, item) > 0 ||
+           std::ranges::any_of(families, [item](Range family) { return family.contains(item); });
+}
+
+std::vector<int> itemsWhere(bool (*isOffered)(int item)) {
     std::vector<int> items;
-    for (const ItemId::Range& range : ranges) {
-        for (int item = range.first; item <= range.last; ++item)
-            items.push_back(item);
+    for (const Excel::ItemRow& row : Excel::Items::rows()) {
+        if (isOffered(row.number()))
+            items.push_back(row.number());
     }
     return items;
 }
@@ -27,9 +37,9 @@ void ZB_select_DD::start() {
     PATCHABLE();
     const QString rowName = object().inParents<_Chongzhiitem>()->object().name();
     if (rowName == "装备指定") {
-        offer(itemsIn(equipment));
+        offer(itemsWhere(isEquipment));
     } else if (rowName == "物品") {
-        sheet2_indexs = itemsIn(consumables);
+        sheet2_indexs = itemsWhere(isConsumable);
         offer(sheet2_indexs);
     }
 }

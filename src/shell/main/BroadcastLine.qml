@@ -1,6 +1,6 @@
 import Corvenna
 
-// Room for one notice; further ones reach down over the panel for as long as they last.
+// Room for one notice; several reach up over the header, where they take no tap meant for the panel.
 SceneObject {
     component Notice: TapArea {
         implicitHeight: 32
@@ -15,6 +15,7 @@ SceneObject {
     HallShow { content_objects: [first, second, third]; scrollbar: scrollbar; scene_LayoutGroupRect: lines }
     VerticalLayout {
         id: lines
+        y: parent.height - height
         width: parent.width
 
         Notice { id: first }

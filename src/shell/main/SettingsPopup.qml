@@ -23,5 +23,5 @@ PopupFrame {
         StatLine { caption: "版本"; value.text: popup.header.version.text; Layout.fillWidth: false }
     }
     Heading { text: "聊天记录" }
-    LogBox { id: chat; implicitHeight: 240 }
+    QuietLogBox { id: chat; implicitHeight: 240; emptyText: "暂无聊天记录" }
 }

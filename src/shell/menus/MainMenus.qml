@@ -140,7 +140,7 @@ SceneObject {
 
                 SheetEntry { text: "礼包"; icon: "menu/vip"; panels: ["VipGiftManage"]; actions: Open { argument: "VipGiftManage" } }
                 SheetEntry { id: recharge; text: "充值"; icon: "menu/recharge"; panels: ["ChongzhiManage"]; actions: Open { argument: "ChongzhiManage" } }
-                SheetEntry { text: "声望"; icon: "menu/shop"; panels: ["WeiwangManage", "WeiwangManage_bags"]; actions: Open { argument: "WeiwangManage" } }
+                SheetEntry { text: "威望"; icon: "menu/shop"; panels: ["WeiwangManage", "WeiwangManage_bags"]; actions: Open { argument: "WeiwangManage" } }
                 SheetEntry { id: rankings; text: "排名"; icon: "menu/ranking"; panels: ["zhandouliRankingPlane", "huangjinRankingPlane", "baiyiRankingPlane"] }
                 SheetEntry { id: mail; text: "邮件"; icon: "menu/mail"; panels: ["MailManage"] }
                 SheetEntry { id: settings; text: "设置"; icon: "menu/settings" }

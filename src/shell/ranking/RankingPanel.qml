@@ -25,7 +25,13 @@ Panel {
         scrollPlane: entries
     }
 
-    RecyclingList { id: entries; cell: RankingRow { scoreCaption: panel.scoreCaption; scoreIcon: panel.scoreIcon } }
+    RecyclingList {
+        id: entries
+        cell: RankingRow { scoreCaption: panel.scoreCaption; scoreIcon: panel.scoreIcon }
+
+        // The footer is always there.
+        EmptyNote { anchors.centerIn: parent; text: "暂无人上榜"; active: entries.totalCount === 1 }
+    }
     ListRow {
         highlighted: true
         padding: Theme.gap

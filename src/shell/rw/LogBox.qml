@@ -4,9 +4,12 @@ import Corvenna
 Well {
     id: box
 
+    component Line: Label { active: false; fontSize: Theme.noteSize; wraps: true }
+
     property int lineCount: 12
     property alias isPrint: log.isPrint
     readonly property alias log: log
+    readonly property bool isEmpty: !firstLine.active
 
     implicitHeight: 160
     Layout.fillWidth: true
@@ -21,10 +24,8 @@ Well {
             id: lines
             width: parent.width
 
-            Repeater {
-                model: box.lineCount
-                Label { active: false; fontSize: Theme.noteSize; wraps: true }
-            }
+            Line { id: firstLine }
+            Repeater { model: box.lineCount - 1; Line {} }
         }
         SideScrollbar { id: scrollbar; active: false }
     }

@@ -44,7 +44,7 @@ protected:
     }
     void showAccountPanel() {
         if (!page()->object().isActive())
-            tap("账号管理");
+            tap("帐号管理");
     }
 };
 
@@ -52,7 +52,7 @@ TEST_F(Console, LooksUpByRoleAccountOrName) {
     lookUp("1001");
     EXPECT_THAT(answers(), Contains("邮箱:veteran@example.com"));
     EXPECT_TRUE(console()->chongzhiPlane->isActive());
-    tap("账号");
+    tap("帐号");
     lookUp("18446744073709551615");
     EXPECT_FALSE(console()->chongzhiPlane->isActive());
     lookUp("-5");
@@ -61,8 +61,8 @@ TEST_F(Console, LooksUpByRoleAccountOrName) {
 
     tap("ID模式");
     EXPECT_THAT(answers(), ElementsAre("名字查找模式只有效于在线玩家"));
-    tap("账号");
-    tap("账号"); // back to names, which must be typable again
+    tap("帐号");
+    tap("帐号"); // back to names, which must be typable again
     lookUp("司空");
     EXPECT_THAT(answers(), ElementsAre("1:司空执事"));
     EXPECT_THAT(requests(), IsEmpty());
@@ -90,6 +90,24 @@ TEST_F(Console, CreditsEveryRowInItsOrderAndStartsOver) {
     type(console()->roleid_txt, "1001");
     tap("充值");
     EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(Console, OffersEveryItemThatCanBeCredited) {
+    const auto runsIn = [](const QString& row) {
+        std::vector<std::pair<int, int>> runs;
+        for (const QString& option : choiceOf(row)->options()) {
+            const int item = base::parseInt(option.section(u':', 0, 0));
+            if (runs.empty() || runs.back().second + 1 != item)
+                runs.emplace_back(item, item);
+            runs.back().second = item;
+        }
+        return runs;
+    };
+    using Runs = std::vector<std::pair<int, int>>;
+    lookUp("1001");
+    EXPECT_EQ(runsIn("装备指定"), (Runs{{134, 153}, {179, 198}, {315, 378}, {380, 443}, {446, 493}}));
+    EXPECT_EQ(runsIn("物品"),
+              (Runs{{131, 133}, {154, 178}, {253, 261}, {265, 268}, {310, 314}, {379, 379}, {444, 445}}));
 }
 
 TEST_F(Console, ACreditThatCannotBeReadWholeSendsNothing) {
@@ -156,16 +174,35 @@ TEST_F(Console, EachCommandSendsItsRequestInIdModeAlone) {
         EXPECT_NE(page()->object().isActive(), each.hidesPanel) << each.request;
     }
 
-    tap("账号");
+    tap("帐号");
     type(console()->roleid_txt, "1001");
     for (const Case& each : cases) {
         console()->consol->clear();
         EXPECT_THAT(command(each.caption), IsEmpty());
-        EXPECT_THAT(answers(), ElementsAre(idModeOnly)) << each.request;
+        if (button(each.caption) != page()->quitgame_btn) { // which is disabled, and so says nothing
+            EXPECT_THAT(answers(), ElementsAre(idModeOnly)) << each.request;
+        }
     }
-    tap("账号管理");
-    tap("账号管理");
     EXPECT_FALSE(page()->quitgame_btn->isInteractable());
+}
+
+TEST_F(Console, StaysEmptyWhenTheClientReportsItsDevice) {
+    HX::requests().setProStringOf(HX::account()->dbid, "deviceID", "abc");
+    settle();
+    EXPECT_THAT(answers(), IsEmpty());
+}
+
+TEST_F(Console, OnePageIsUpAtATimeAndTheKickButtonFollowsTheTarget) {
+    tap("充值记录");
+    tap("帐号管理");
+    EXPECT_FALSE(page()->quitgame_btn->isInteractable());
+    type(console()->roleid_txt, "1002");
+    EXPECT_TRUE(shows("强制1002退出游戏"));
+    EXPECT_TRUE(page()->quitgame_btn->isInteractable());
+
+    tap("充值记录");
+    EXPECT_TRUE(button("删除"));
+    EXPECT_FALSE(button("强制下线"));
 }
 
 TEST_F(Console, SendsNoValueThatWouldArriveAsAnother) {

@@ -30,6 +30,7 @@ TEST_F(Hub, TheHeaderFollowsThePlayer) {
                 testing::HasSubstr("云中君 等级 55 经验 42% ID：1001 元宝 88000 白银 260000 积分 3600 金钱 12500000 "
                                    "铁矿 8400000 粮食 9600000 内政 68 军事 52 战力 386420"));
     EXPECT_FALSE(hub()->doubletime_txt->isActive());
+    EXPECT_EQ(hub()->version_txt->text(), ".V5.3");
 
     edit([](Player& player) { player.jinqian = 5; });
     EXPECT_EQ(hub()->jinqian_txt->text(), "12500000") << "money changes silently";
@@ -74,6 +75,21 @@ TEST_F(Hub, TheSpinnerShowsWhileTheServersTimeStandsStill) {
 
     wait(1.2);
     EXPECT_FALSE(spinner.isActive());
+}
+
+TEST(ServerTime, IsTheSameInEveryZoneOfTheDevice) {
+    const auto restore = qScopeGuard([zone = qgetenv("TZ")] {
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
+    });
+    for (const char* zone : {"EST5", "UTC0", "JST-9"}) {
+        qputenv("TZ", zone);
+        tzset();
+        EXPECT_NEAR(HX::MainUIData::nowTimedelta(), QDateTime::currentSecsSinceEpoch(), 600) << zone;
+        const QDateTime noon = HX::MainUIData::fromTimedelta(Session::startTime);
+        EXPECT_EQ(base::toText(noon), "2026/3/2 12:00:00") << zone;
+        EXPECT_EQ(HX::MainUIData::totalSeconds(noon.addMSecs(999)), Session::startTime) << zone;
+    }
 }
 
 TEST_F(Hub, TheServerOpensPanelsAndBoxes) {
@@ -217,9 +233,13 @@ TEST_F(Hub, FindsKnownPlayersAndLogsTheirChat) {
     EXPECT_THAT(ChatManage::playersOf("曹"), IsEmpty());
     VeltorApp::app->entities.erase(2002);
 
+    tapMenu("设置");
+    EXPECT_TRUE(shows("暂无聊天记录"));
+    tap("关闭");
     Veltor::Event::fireOut("AccountonListen", namesake.get(), "hello");
     tapMenu("设置");
-    EXPECT_THAT(textsOf(*engine::findObject("settings")), Contains(" : hello"));
+    EXPECT_THAT(textsOf(engine::find<ChatManage>()->textControl->object()), ElementsAre(" : hello"));
+    EXPECT_FALSE(shows("暂无聊天记录"));
 }
 
 } // namespace

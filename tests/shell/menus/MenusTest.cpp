@@ -43,7 +43,7 @@ TEST_F(Menus, EachEntryOpensItsPanelAndLeavesTheBarInReach) {
                                                    {"仓库", "BagPlane_zb"},     {"福利", "FuliManage"},
                                                    {"在线", "OnlineManage"},    {"签到", "SigninManage"},
                                                    {"礼包", "VipGiftManage"},   {"充值", "ChongzhiManage"},
-                                                   {"声望", "WeiwangManage"},   {"排名", "zhandouliRankingPlane"},
+                                                   {"威望", "WeiwangManage"},   {"排名", "zhandouliRankingPlane"},
                                                    {"邮件", "MailManage"},      {"战场", "battle"}};
     for (const auto& [caption, panel] : entries) {
         EXPECT_EQ(targetOf(caption), panel);

@@ -33,6 +33,7 @@ TEST_F(Rankings, AFooterFollowsAtMostFiftyEntries) {
         tapMenu("排名");
         EXPECT_EQ(panel()->scrollPlane->totalCount(), listed + 1);
         EXPECT_THAT(textsOf(row(listed)->object()), ElementsAre("榜单只列前五十名"));
+        EXPECT_EQ(shows("暂无人上榜"), listed == 0);
         if (listed > 0) {
             EXPECT_EQ(textsOf(row(listed - 1)->object()).first(), base::toText(listed));
         }

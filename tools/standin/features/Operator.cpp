@@ -47,7 +47,7 @@ auto order(Act act) {
 }
 
 QString describeRole(Player& role) {
-    return format("角色:{0} ID:{1} 等级:{2}\n账号:{3} {4}\n邮箱:{3}@example.com\n元宝:{5} 白银:{6}", role.playername,
+    return format("角色:{0} ID:{1} 等级:{2}\n帐号:{3} {4}\n邮箱:{3}@example.com\n元宝:{5} 白银:{6}", role.playername,
                   role.dbid, role.level, role.accountName, role.isOnline() ? "在线" : "离线", role.huangjin,
                   role.baiyi);
 }
@@ -145,6 +145,12 @@ QString writeProperty(Player& role, const QString& name, const Value& value) {
     return readProperty<Value>(role, name);
 }
 
+/// Every client reports its own device this way, which takes no rights and gets no reply.
+void writeTextProperty(Player& sender, quint64 roleId, const QString& name, const QString& value) {
+    if (roleId != sender.dbid || name != u"deviceID")
+        command(writeProperty<QString>)(sender, roleId, name, value);
+}
+
 // Accounts, and the server as a whole.
 
 void setMaintenanceNotice(Player& sender, const QString& notice) {
@@ -176,7 +182,7 @@ const Feature operatorConsole([](Hooks& on) {
     on.getProOf(command(readProperty<int>));
     on.getProStringOf(command(readProperty<QString>));
     on.setProOf(command(writeProperty<int>));
-    on.setProStringOf(command(writeProperty<QString>));
+    on.setProStringOf(writeTextProperty);
 });
 
 } // namespace

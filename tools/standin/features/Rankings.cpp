@@ -20,6 +20,12 @@ std::vector<Veltor::zhandouliRanking> ranking(const Player& player, int count, i
     return entries;
 }
 
+void seedRivals(Player& player) {
+    player.zhandouliRankings = ranking(player, 50, 0, 120'000);
+    player.huangjinRankings = ranking(player, 5, 0, 12'000);
+    player.baiyiRankings = ranking(player, 50, 0, 54'000);
+}
+
 void seedRankings(Player& player) {
     player.rank_zhandouli = 7;
     player.rank_ranking_huangjin = 2;
@@ -30,7 +36,10 @@ void seedRankings(Player& player) {
     player.baiyiRankings = ranking(player, 50, player.rank_ranking_baiyi, player.ranking_baiyi);
 }
 
-const Feature rankings([](Hooks& on) { on.veteran(seedRankings); });
+const Feature rankings([](Hooks& on) {
+    on.newPlayer(seedRivals);
+    on.veteran(seedRankings);
+});
 
 } // namespace
 } // namespace standin

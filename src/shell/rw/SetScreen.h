@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace RW {
+
+/// Puts the game in a window of a fixed size when it starts.
+class SetScreen : public engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The width and the height, in pixels.
+    SCENE_VALUE(int, _Txtwith, 640)
+    SCENE_VALUE(int, _Txtheight, 960)
+
+private:
+    void start() override;
+};
+
+} // namespace RW

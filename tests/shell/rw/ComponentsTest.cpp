@@ -1,0 +1,84 @@
+#include "shell/rw/AutoScale.h"
+#include "shell/rw/DebugMatch.h"
+#include "shell/rw/SetTimeOut.h"
+#include "shell/rw/SmallScene.h"
+#include "shell/rw/UIControle.h"
+
+namespace test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using Components = SmallScene;
+
+TEST_F(Components, ACountdownEndsOnceItsTimeHasPassedAndStartsOverWhenEnabled) {
+    load(R"(TextWidget {
+                id: digits
+                active: false
+                SetTimeOut {
+                    id: countdown
+                    timeBeforeDisable: 3
+                    scene_onupdate: Call { target: countdown; method: "setText"; argument: digits }
+                }
+            })");
+    const auto countdown = engine::find<RW::SetTimeOut>();
+    const auto digits = countdown->object().get<engine::Text>();
+    QStringList events;
+    countdown->onAwake.add([&] { events << "awake"; });
+    countdown->onenable.add([&] { events << "enable"; });
+    countdown->ondisable.add([&] { events << "disable"; });
+    countdown->ontimeout.add([&] { events << "timeout"; });
+
+    digits->show();
+    play(1);
+    EXPECT_EQ(digits->text(), "2");
+    play(2);
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("awake", "enable", "enable"));
+    play(2);
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("disable", "timeout"));
+    EXPECT_EQ(digits->text(), "0");
+
+    digits->setText("End");
+    countdown->setEnabled(true);
+    play(3);
+    EXPECT_THAT(events, ElementsAre("enable"));
+    EXPECT_EQ(digits->text(), "End");
+    countdown->ondisable.clear(); // the scene outlives `events`
+}
+
+TEST_F(Components, AutoScaleStretchesOneAxisByTheRatioOfTheScreenAtItsStart) {
+    for (const auto& [flags, corner] : {std::pair{"canScaleX: true", QPoint(1185, 1000)},
+                                        {"canScaleY: true", QPoint(1000, 1185)},
+                                        {"canScaleX: true; canScaleY: true", QPoint(1000, 1185)}}) {
+        load(QByteArray("SceneObject { SetScreen { _Txtwith: 1920; _Txtheight: 1080 } }"
+                        "SceneObject { AutoScale { FLAGS } }")
+                 .replace("FLAGS", flags));
+        engine::stage().window().resize(640, 960);
+        play(1);
+        const engine::SceneObject& stretched = engine::find<RW::AutoScale>()->object();
+        EXPECT_EQ(stretched.mapToItem(stretched.parentItem(), {1000, 1000}).toPoint(), corner) << flags;
+    }
+}
+
+TEST_F(Components, OnlyThePlaceAtTheEndOfTheLocationLineIsRewritten) {
+    load(R"(TextWidget { id: line; text: "位置:洛阳" } UIItem { id: none }
+            UIControle { emptyitem: none; local_txt: line })");
+    const auto navigation = engine::find<RW::UIControle>();
+    EXPECT_EQ(navigation->local(), "洛阳");
+    navigation->setLocal("许昌");
+    EXPECT_EQ(navigation->local_txt->text(), "位置:许昌");
+
+    navigation->local_txt->setText("洛阳1");
+    navigation->setLocal("许昌");
+    EXPECT_EQ(navigation->local_txt->text(), "洛阳1");
+}
+
+TEST_F(Components, DebugMatchLogsTheGroup) {
+    load(R"qml(TextWidget { id: caption; text: "LV 15/50" }
+               DebugMatch { total_txt: caption; total_pattern: "(\\d+)/(\\d+)"; total_i: 2 })qml");
+    engine::find<RW::DebugMatch>()->match();
+    EXPECT_THAT(loggedLines(), Contains("50"));
+}
+
+} // namespace
+} // namespace test
