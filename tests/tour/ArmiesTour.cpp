@@ -1,5 +1,5 @@
-#include "army/arena/Jingji_army_select.h"
-#include "shell/main/MainUIData.h"
+#include "army/generals/GeneralPicker.h"
+#include "army/generals/Ku_bings.h"
 #include "support/screens/Armies.h"
 #include "tour/Tour.h"
 
@@ -9,16 +9,35 @@ namespace {
 constexpr int hour = 3600;
 constexpr int day = 24 * hour;
 
+const std::vector<int> allSlots{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+base::Ref<HX::LocalChunzhenItem> slot(int number) {
+    return slotOf(HX::currentPanelName(), number);
+}
+
+/// Gives each of those slots of the current formation the first general whom the picker offers.
+void fill(Session& game, const std::vector<int>& numbers) {
+    for (const int number : numbers) {
+        game.tap(slot(number)->btn);
+        game.tap(Session::cell<engine::Button>(HX::generalPicker()->scrollPlane, 0));
+    }
+}
+
+void appoint(Session& game, const QString& role, int number) {
+    game.tap(role);
+    game.tap(slot(number)->overlay);
+    game.tap(role);
+}
+
 } // namespace
 
 TEST_F(Tour, Formations) {
     enterMainScene();
-    fillFormation("chuanZhenPlane_1", 0);
-    fillFormation("chuanZhenPlane_2", 1);
     tapMenu("出阵");
-    tap(slotOf("chuanZhenPlane_1", 9)->btn);
+    fill(*this, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12});
     picture("formation-1");
     tap("阵型二");
+    fill(*this, {1, 3, 5, 9, 10});
     tap("站位");
     picture("formation-2-positions");
     tap("阵型三");
@@ -27,17 +46,24 @@ TEST_F(Tour, Formations) {
 
 TEST_F(Tour, Arena) {
     enterMainScene();
-    const auto army = fillFormation("ArmyGroup_1", 0, 0x53, 0x21321321);
-    fillFormation("ArmyGroup_2", 1, 0x1C, 0x13131313);
-    fillFormation("ArmyGroup_3", 2, 0x04);
-    edit([&](standin::Player& player) { makeOfficer(player, army.at(2)); });
     tapMenu("竞技");
+    fill(*this, allSlots);
+    edit([](standin::Player& player) {
+        for (const int number : {3, 4})
+            makeOfficer(player, slot(number)->jlindex());
+    });
+    appoint(*this, "军团长", 3);
+    appoint(*this, "军师", 5);
+    appoint(*this, "参军", 4);
     tap("统领");
-    tap(slotOf("ArmyGroup_1", 3)->overlay);
+    tap(slot(3)->overlay);
     picture("arena-group-1-appointing");
 
+    tap("军团三");
+    fill(*this, {1, 4, 8, 12});
     clock.setUnixTime(startTime + 3 * day);
     tap("军团二");
+    fill(*this, {2, 7, 11});
     picture("arena-group-2");
     tap("竞技报名");
     tap("确定");
@@ -54,23 +80,22 @@ TEST_F(Tour, Arena) {
     picture("arena-targets");
     tap("上期");
     picture("arena-ranking");
-
-    HX::hub()->jingji_army_select->init(0);
-    picture("army-chooser");
 }
 
 TEST_F(Tour, Expedition) {
     enterMainScene();
-    fillFormation("yuanzhengdui_1", 3, 0x81, 0x12321321);
-    fillFormation("yuanzhengdui_2", 4, 0x27);
     tapMenu("远征");
     tap("行程");
     picture("expedition-none");
     tap("三队");
     picture("expedition-squad-3");
     tap("二队");
+    fill(*this, {1, 10});
     picture("expedition-squad-2");
     tap("一队");
+    fill(*this, {1, 2, 4, 7, 8, 12});
+    appoint(*this, "军团长", 1);
+    appoint(*this, "军师", 8);
     picture("expedition-squad-1");
     tap("探索");
     tap("增加");

@@ -1,5 +1,4 @@
 #include "army/generals/Ku_bings.h"
-#include "standin/Seed.h"
 #include "tour/Tour.h"
 
 namespace test {
@@ -61,15 +60,12 @@ TEST_F(Tour, CampaignsAndEvents) {
 
 TEST_F(Tour, DrawResult) {
     enterMainScene();
-    for (const int count : {1, 10}) {
-        edit([&](standin::Player& player) {
-            std::vector<Veltor::bd> generals;
-            for (int drawn = 1; drawn <= count; ++drawn)
-                generals.push_back(standin::recruit(drawn * 23));
-            player.onchoujiang(generals);
-        });
-        picture(base::format("draw-of-{0}", count));
-    }
+    tapMenu("招将");
+    tap("招募"); // the single draws are still free, and say so
+    picture("draw-of-10");
+    tap("确定");
+    tap("免费招募");
+    picture("draw-of-1");
 }
 
 } // namespace test

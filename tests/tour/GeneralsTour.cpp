@@ -15,7 +15,7 @@ TEST_F(Tour, Generals) {
     tapMenu("武将");
     picture("generals");
     tap("弓兵");
-    tap("5星");
+    tap("3星");
     tap("政治");
     picture("generals-filtered");
     type(in<HX::Ku_bings>("ku_bings")->find_input, "无名氏");

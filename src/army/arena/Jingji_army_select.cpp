@@ -18,12 +18,12 @@ void Jingji_army_select::init(int roleId) {
     offer([roleId](int /*army*/) { requests().attackArmyOf(roleId); });
 }
 
-void Jingji_army_select::init_foryunshu(std::function<void(int)> callback) {
+void Jingji_army_select::init_foryunshu(ChoiceHandler callback) {
     PATCHABLE(callback);
     offer(callback);
 }
 
-void Jingji_army_select::offer(const std::function<void(int)>& onChoice) {
+void Jingji_army_select::offer(const ChoiceHandler& onChoice) {
     object().show();
     showArmies("军团", hub()->ArmyGroupManage->allArmyGroups());
     int count = 0;

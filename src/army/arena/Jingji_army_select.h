@@ -17,8 +17,10 @@ class Jingji_army_select : public engine::Component {
     SCENE_REF(engine::Button, back_btn)
 
 public:
+    using ChoiceHandler = std::function<void(int army)>;
+
     /// Offers the three army groups, and tells `callback` the number of the chosen one, from 1.
-    Q_INVOKABLE void init_foryunshu(std::function<void(int)> callback);
+    Q_INVOKABLE void init_foryunshu(ChoiceHandler callback);
     /// Replaces the captions: "<kind>一：战力<power>" and so on, with the power of the three army lists.
     void showArmies(const QString& kind, const std::vector<std::vector<int>>& armies);
 
@@ -28,7 +30,7 @@ public Q_SLOTS:
 
 private:
     void start() override;
-    void offer(const std::function<void(int)>& onChoice);
+    void offer(const ChoiceHandler& onChoice);
 };
 
 } // namespace HX

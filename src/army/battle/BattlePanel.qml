@@ -14,7 +14,15 @@ SceneObject {
 
     UIItem {}
     Ornament { anchors.fill: parent }
-    Picture { x: 2; y: 56; width: 636; height: 477; sprite: "decor/battlefield" }
+    Item {
+        x: 10
+        y: 10
+        width: 620
+        height: 584
+        clip: true
+
+        Picture { anchors.centerIn: parent; width: height * 4 / 3; height: parent.height; sprite: "decor/battlefield" }
+    }
 
     BattleSide { x: 10; y: 10; isEnemy: true }
     RowLayout {
@@ -33,7 +41,15 @@ SceneObject {
         Spacer {}
         Badge { text: "▼ 我军"; color: Qt.darker(Theme.jade, 1.5) }
     }
-    BattleSide { x: 10; y: 324 }
+    BattleSide { id: own; x: 10; y: 324 }
+    Card {
+        anchors.centerIn: own
+        width: 320
+        active: own.isEmpty
+
+        Label { text: "我军尚未出阵"; Layout.alignment: Qt.AlignHCenter }
+        PrimaryButton { text: "前去布阵"; actions: OpenPanel { panel: "chuanZhenPlane_1" } Layout.alignment: Qt.AlignHCenter }
+    }
 
     LogBox { id: report; x: 10; y: 600; width: 620; height: 94 }
 }

@@ -6,6 +6,7 @@ Item {
     id: side
 
     property bool isEnemy
+    readonly property bool isEmpty: !Array.from(children).some(each => each.isManned)
 
     width: 620
     height: 270
@@ -19,6 +20,7 @@ Item {
             required property int index
             readonly property int troop: index / 3
             readonly property int rank: index % 3
+            readonly property bool isManned: card.active
 
             x: troop * 156
             y: (side.isEnemy ? 2 - rank : rank) * 91

@@ -4,8 +4,9 @@
 
 namespace HX {
 
-int Spe_zhanyiSet::campaignCount() const {
-    return Excel::Campaigns::eliteCount;
+void Spe_zhanyiSet::start() {
+    PATCHABLE();
+    listCampaigns(Excel::Campaigns::eliteCount);
 }
 
 } // namespace HX

@@ -9,7 +9,8 @@ class Spe_zhanyiSet : public HX::ZhanyiSet {
     Q_OBJECT
     QML_ELEMENT
 
-    int campaignCount() const override;
+private:
+    void start() override;
 };
 
 } // namespace HX

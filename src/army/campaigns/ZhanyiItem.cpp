@@ -6,13 +6,20 @@
 
 namespace HX {
 
+ZhanyiItem::PatchSlots ZhanyiItem::ownSlots{
+    base::patch::Slot("HX::ZhanyiItem::rowData"),
+    base::patch::Slot("HX::ZhanyiItem::setIsCurrent"),
+    base::patch::Slot("HX::ZhanyiItem::init"),
+    base::patch::Slot("HX::ZhanyiItem::onMaxZhanyiChanged"),
+};
+
 const Excel::CampaignRow& ZhanyiItem::rowData() const {
-    PATCHABLE_R(const Excel::CampaignRow&);
+    PATCHABLE_AT(patchSlots().rowData, const Excel::CampaignRow&, this);
     return Excel::Campaigns::row(index);
 }
 
 void ZhanyiItem::setIsCurrent(bool isCurrent) {
-    PATCHABLE(isCurrent);
+    PATCHABLE_AT(patchSlots().setIsCurrent, void, this, isCurrent);
     current_img->setActive(isCurrent);
     select_btn->setActive(!isCurrent);
 }
@@ -23,7 +30,7 @@ void ZhanyiItem::ScrollCellIndex(int idx) {
 }
 
 void ZhanyiItem::init() {
-    PATCHABLE();
+    PATCHABLE_AT(patchSlots().init, void, this);
     const Excel::CampaignRow& campaign = rowData();
     title_txt->setText(campaign.name());
     portrait->setSprite(portraitOf(campaign.boss()));
@@ -39,7 +46,7 @@ void ZhanyiItem::init() {
 }
 
 void ZhanyiItem::onMaxZhanyiChanged() {
-    PATCHABLE();
+    PATCHABLE_AT(patchSlots().onMaxZhanyiChanged, void, this);
     setIsCurrent(account()->curentZhanyi == index);
     select_btn->setInteractable(account()->maxZhanyi >= index);
 }

@@ -32,7 +32,17 @@ public Q_SLOTS:
     void onMaxZhanyiChanged();
 
 protected:
+    /// The rows of both lists share these methods, yet a script patches each class under its own name.
+    struct PatchSlots {
+        base::patch::Slot rowData, setIsCurrent, init, onMaxZhanyiChanged;
+    };
+
     void showCampaign(int number);
+
+private:
+    virtual const PatchSlots& patchSlots() const { return ownSlots; }
+
+    static PatchSlots ownSlots;
 };
 
 } // namespace HX

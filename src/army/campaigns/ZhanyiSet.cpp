@@ -7,13 +7,13 @@ namespace HX {
 
 void ZhanyiSet::start() {
     PATCHABLE();
-    whenPanelOpens(this, [this] { zhanyiPlane->refill(campaignCount()); });
-    nor_btn->onClick.add([] { openPanel("zhanyiSet"); });
-    spe_btn->onClick.add([] { openPanel("spe_zhanyiSet"); });
+    listCampaigns(Excel::Campaigns::normalCount());
 }
 
-int ZhanyiSet::campaignCount() const {
-    return Excel::Campaigns::normalCount();
+void ZhanyiSet::listCampaigns(int count) {
+    whenPanelOpens(this, [this, count] { zhanyiPlane->refill(count); });
+    opensPanel(nor_btn, "zhanyiSet");
+    opensPanel(spe_btn, "spe_zhanyiSet");
 }
 
 } // namespace HX

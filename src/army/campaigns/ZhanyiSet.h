@@ -12,9 +12,12 @@ class ZhanyiSet : public engine::Component {
     SCENE_REF(engine::Button, nor_btn)
     SCENE_REF(engine::Button, spe_btn)
 
+protected:
+    /// Wires the tabs, and fills the list with `count` rows whenever the panel opens.
+    void listCampaigns(int count);
+
 private:
     void start() override;
-    virtual int campaignCount() const;
 };
 
 } // namespace HX

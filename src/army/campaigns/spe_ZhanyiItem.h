@@ -11,6 +11,11 @@ class spe_ZhanyiItem : public HX::ZhanyiItem {
 
 public:
     void ScrollCellIndex(int idx) override;
+
+private:
+    const PatchSlots& patchSlots() const override { return ownSlots; }
+
+    static PatchSlots ownSlots;
 };
 
 } // namespace HX

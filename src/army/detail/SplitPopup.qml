@@ -1,5 +1,6 @@
 import Corvenna
 
+// Splits the spare copies of one star card.
 PopupFrame {
     title: "分解武将"
     startsWithScene: true

@@ -9,6 +9,11 @@ void StarContentControl::setBtnsActive(bool value, Choice nor_callback, Choice s
     offer(*upgrade_btn, std::move(spe_callback));
 }
 
+void StarContentControl::start() {
+    PATCHABLE();
+    closeOnBackground();
+}
+
 } // namespace HX
 
 #include "moc_StarContentControl.cpp"

@@ -8,8 +8,7 @@ void TwoChoicePopup::offer(engine::Button& button, Choice choice) {
         button.onClick.add(std::move(choice));
 }
 
-void TwoChoicePopup::start() {
-    PATCHABLE();
+void TwoChoicePopup::closeOnBackground() {
     bg_btn->onClick.add(this, [this] { setBtnsActive(false, {}, {}); });
 }
 

@@ -21,9 +21,7 @@ public Q_SLOTS:
 protected:
     /// Makes `choice` all that the button does while the popup is shown.
     void offer(engine::Button& button, Choice choice);
-
-private:
-    void start() override;
+    void closeOnBackground();
 };
 
 } // namespace HX

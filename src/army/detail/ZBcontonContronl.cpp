@@ -9,6 +9,11 @@ void ZBcontonContronl::setBtnsActive(bool value, Choice nor_callback, Choice spe
     offer(*spe_btn, std::move(spe_callback));
 }
 
+void ZBcontonContronl::start() {
+    PATCHABLE();
+    closeOnBackground();
+}
+
 } // namespace HX
 
 #include "moc_ZBcontonContronl.cpp"

@@ -13,6 +13,9 @@ class ZBcontonContronl : public HX::TwoChoicePopup {
 
 public:
     void setBtnsActive(bool value, Choice nor_callback, Choice spe_callback) override;
+
+private:
+    void start() override;
 };
 
 } // namespace HX

@@ -18,7 +18,8 @@ using RW::Util;
 
 void Chunzhen::start() {
     PATCHABLE();
-    player_btn->onClick.add([] { hub()->onshowplayerplane(1); });
+    constexpr int firstTab = 1;
+    player_btn->onClick.add([] { hub()->onshowplayerplane(firstTab); });
     showStaff();
     whenPanelOpens(this, &Chunzhen::refresh);
     showPower();

@@ -7,11 +7,15 @@ import Corvenna
 SceneObject {
     id: root
 
+    component Place: FormationSlot {
+        coverMark: root.isView ? "" : "mark/plus"
+    }
+
     default property alias content: corner.data
     readonly property alias chunzhen: formation
     // Whether the role buttons give out roles.
     property bool appoints: !isView
-    // A formation that is only looked at has no buttons for the officers.
+    // A formation that is only looked at has no buttons for the officers, and its empty places invite no tap.
     property bool isView
 
     readonly property int gridX: 44
@@ -74,18 +78,18 @@ SceneObject {
         columnSpacing: 6
         rowSpacing: root.rowHeight - cavalry1.height
 
-        FormationSlot { id: cavalry1; name: "Qibing_1" }
-        FormationSlot { id: cavalry2; name: "Qibing_2" }
-        FormationSlot { id: cavalry3; name: "Qibing_3" }
-        FormationSlot { id: shield1; name: "Daodunbing_1" }
-        FormationSlot { id: shield2; name: "Daodunbing_2" }
-        FormationSlot { id: shield3; name: "Daodunbing_3" }
-        FormationSlot { id: spear1; name: "Qiangbing_1" }
-        FormationSlot { id: spear2; name: "Qiangbing_2" }
-        FormationSlot { id: spear3; name: "Qiangbing_3" }
-        FormationSlot { id: bow1; name: "Gongbing_1" }
-        FormationSlot { id: bow2; name: "Gongbing_2" }
-        FormationSlot { id: bow3; name: "Gongbing_3" }
+        Place { id: cavalry1; name: "Qibing_1" }
+        Place { id: cavalry2; name: "Qibing_2" }
+        Place { id: cavalry3; name: "Qibing_3" }
+        Place { id: shield1; name: "Daodunbing_1" }
+        Place { id: shield2; name: "Daodunbing_2" }
+        Place { id: shield3; name: "Daodunbing_3" }
+        Place { id: spear1; name: "Qiangbing_1" }
+        Place { id: spear2; name: "Qiangbing_2" }
+        Place { id: spear3; name: "Qiangbing_3" }
+        Place { id: bow1; name: "Gongbing_1" }
+        Place { id: bow2; name: "Gongbing_2" }
+        Place { id: bow3; name: "Gongbing_3" }
     }
     SceneObject {
         name: "texts"

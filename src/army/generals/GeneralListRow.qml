@@ -1,5 +1,6 @@
 import Corvenna
 
+// One general in the generals list or the picker.
 ButtonWidget {
     id: row
 
@@ -18,7 +19,7 @@ ButtonWidget {
         attack_txt: attack.value
         defend_txt: defence.value
         bing_txt: troops.value
-        pos_txt: positions.value
+        pos_txt: positions.label
         pro_txt: attributes
         nums_txt: copies
         weapon_txt: weapon.value
@@ -59,8 +60,10 @@ ButtonWidget {
 
     StatLine { id: attack; x: 92; y: 40; width: 104; height: 24; icon: "stat/attack" }
     StatLine { id: defence; x: 198; y: 40; width: 104; height: 24; icon: "stat/defence" }
-    StatLine { id: troops; x: 304; y: 40; width: 176; height: 24; icon: "stat/troops" }
-    StatLine { id: positions; x: row.width - 108; y: 40; width: 98; height: 24; caption: "站位" }
+    StatLine { id: troops; x: 304; y: 40; width: 168; height: 24; icon: "stat/troops" }
+    Note { x: positions.x - 40; y: 40; width: 38; height: 24; text: "站位" }
+    // Its characters are bright green or dark grey: only a ground between the two shows both.
+    Badge { id: positions; x: duty.x; y: 40; width: duty.width; color: Qt.darker(Theme.faded, 1.2) }
 
     Label { id: attributes; x: 92; y: 66; width: 340; height: 24; fontSize: Theme.noteSize }
     Note { id: copies; x: 436; y: 66; width: row.width - x - 10; height: 24; alignment: Qt.AlignRight | Qt.AlignVCenter }

@@ -59,7 +59,7 @@ void Ku_bings::start() {
     wireGroup(troopButtons(), current_sort_btn_1);
     wireGroup(orderButtons(), current_sort_btn_2);
     wireGroup(starButtons(), current_sort_btn_3);
-    chunzheng_btn->onClick.add([] { openPanel("chuanZhenPlane_1"); });
+    opensPanel(chunzheng_btn, "chuanZhenPlane_1");
     whenPanelOpens(this, &Ku_bings::handle_find_btn);
 }
 

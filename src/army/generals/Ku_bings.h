@@ -87,7 +87,7 @@ public Q_SLOTS:
     void handle_meili_btn();
     void handle_zhandouli();
     void handle_default();
-    /// Below 0 when `item1` comes first.
+    /// The comparison behind `handle_default`: below 0 when `item1` comes first.
     int default_sort(const Veltor::bd& item1, const Veltor::bd& item2);
 
     /// Draws `btn` alone as selected in its group.

@@ -5,10 +5,14 @@
 #include "army/troops/BuduiItem.h"
 #include "shell/Screen.h"
 
+#include <list>
+
 namespace HX {
 namespace {
 
 using Veltor::bd;
+
+base::patch::Slot defaultSortSlot("HX::Ku_bings::default_sort");
 
 /// The highest key first, and among equals the highest number. Some keys are costly, so each is reckoned once.
 void sortBy(std::vector<bd>& generals, const std::function<int(const bd&)>& keyOf) {
@@ -112,11 +116,16 @@ void Ku_bings::handle_zhandouli() {
 
 void Ku_bings::handle_default() {
     PATCHABLE();
-    sortBy(jldatas, strengthOf);
+    if (!defaultSortSlot.isPatched())
+        return sortBy(jldatas, strengthOf);
+    // A script's comparison may contradict itself, which only a list's sort survives.
+    std::list<bd> generals(jldatas.begin(), jldatas.end());
+    generals.sort([this](const bd& first, const bd& second) { return default_sort(first, second) < 0; });
+    jldatas.assign(generals.begin(), generals.end());
 }
 
 int Ku_bings::default_sort(const bd& item1, const bd& item2) {
-    PATCHABLE_R(int, item1, item2);
+    PATCHABLE_AT(defaultSortSlot, int, this, item1, item2);
     const int first = strengthOf(item1);
     const int second = strengthOf(item2);
     return (first < second) - (first > second);

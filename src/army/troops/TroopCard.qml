@@ -66,7 +66,19 @@ ButtonWidget {
     Fineprint { x: 4; y: 71; width: root.width / 2 - 5; color: Theme.faded; ZhuangbeiItem { id: weapon } }
     Fineprint { x: root.width / 2 + 2; y: 71; width: root.width / 2 - 5; color: Theme.faded; ZhuangbeiItem { id: shield } }
 
-    Badge { id: duty; y: 27; width: 44; height: 15; active: false; color: Theme.ink; label.fontSize: star.fontSize - 1 }
+    // Beside the name where the card has room for it, else across the foot of the portrait.
+    Badge {
+        id: duty
+
+        readonly property bool hasRoom: root.width >= 184
+
+        x: hasRoom ? troop.x - width - 1 : 0
+        y: hasRoom ? 5 : 27
+        width: 43
+        height: 16
+        active: false
+        label.fontSize: star.fontSize - 1
+    }
     StanceMark { id: attacking; sprite: "word:攻"; color: Theme.cinnabar }
     StanceMark { id: defending; sprite: "word:防"; color: Qt.darker(Theme.gradeBlue) }
     Icon {
@@ -76,6 +88,14 @@ ButtonWidget {
         sprite: "mark/plus"
         active: false
 
-        Rectangle { z: -1; anchors.centerIn: parent; width: root.width - 2; height: root.height - 2; radius: Theme.radius; color: Theme.ink; opacity: 0.8 }
+        // A beaten troop shows through; the zeros of an empty card do not.
+        Rectangle {
+            z: -1
+            anchors.centerIn: parent
+            width: root.width - 2
+            height: root.height - 2
+            radius: Theme.radius
+            color: Qt.alpha(Theme.ink, name.text === "" ? 1 : 0.8)
+        }
     }
 }

@@ -8,6 +8,7 @@
 #include "army/events/SpecilEventItem.h"
 #include "army/events/SpecilEventManage.h"
 #include "army/troops/BuduiItem.h"
+#include "base/Patch.h"
 #include "items/detail/DetailBagitemManage.h"
 #include "shell/main/MainUIData.h"
 #include "standin/Seed.h"
@@ -49,6 +50,15 @@ TEST_F(Campaigns, OnlyUnlockedOnesCanBeChosenAndTheMarkerFollowsTheServer) {
     tap(row(0)->select_btn);
     tap(row(1)->select_btn);
     EXPECT_THAT(requests(), ElementsAre("setcurentZhanyi(22)"));
+}
+
+TEST_F(Campaigns, TheRowsOfEachListArePatchedApart) {
+    base::patch::install("HX::spe_ZhanyiItem::init", [](const QVariantList&) { return QVariant(); });
+    open("zhanyiSet");
+    EXPECT_NE(row(0)->title_txt->text(), "");
+    tap("精英战役");
+    EXPECT_EQ(row(0)->title_txt->text(), "");
+    base::patch::removeAll();
 }
 
 class SpecialEvents : public ScreenTest {

@@ -199,6 +199,13 @@ TEST_F(GeneralDetail, ASplitShowsItsYieldOneItemASecond) {
     tap("减少");
     tap(panel->enter_btn);
     EXPECT_THAT(requests(), ElementsAre("fenjieStar(39, 5, 4)"));
+
+    // The panel stays open, and offers only what is left.
+    EXPECT_TRUE(shows("关羽 5星  数量2"));
+    slide(panel->slider, 1);
+    tap(panel->enter_btn);
+    EXPECT_THAT(requests(), ElementsAre("fenjieStar(39, 5, 1)"));
+    EXPECT_FALSE(panel->add_btn->isInteractable() || panel->enter_btn->isInteractable());
 }
 
 TEST_F(GeneralDetail, AnEmptySlotOffersWhatHeCanWearAndComesBackFilled) {

@@ -118,9 +118,14 @@ TEST_F(GeneralsList, Orders) {
 
     int keys = 0;
     base::patch::install("HX::Jiangku_buduiItem::totalStar", [&](const QVariantList&) { return ++keys; });
+    base::patch::install("HX::Ku_bings::default_sort", [](const QVariantList& arguments) {
+        return base::fromVariant<bd>(arguments.at(2)).index - base::fromVariant<bd>(arguments.at(1)).index;
+    });
     tap("数量");
+    tap("数量"); // back to the default order
     base::patch::removeAll();
     EXPECT_EQ(keys, 3);
+    EXPECT_THAT(listed(), ElementsAre(liuBei, sunRen, simaYi));
 }
 
 TEST_F(GeneralsList, ARowShowsItsGeneralAndFollowsHim) {

@@ -63,6 +63,11 @@ TEST_F(Battle, EachOfThe24CardsShowsItsSlotFromTheStartAndFollowsIt) {
     EXPECT_TRUE(card->failBG->isVisible());
     EXPECT_TRUE(card->gongFang->fang_go->isActive() && !card->gongFang->gong_go->isActive());
     EXPECT_TRUE(shows("曹操败退"));
+
+    EXPECT_FALSE(shows("我军尚未出阵"));
+    edit([](standin::Player& player) { player.wufang_bings = {}; });
+    tap("前去布阵");
+    EXPECT_EQ(HX::currentPanelName(), "chuanZhenPlane_1");
 }
 
 TEST_F(TroopCard, OutsideBattleShowsTotalsAndTheFirstDuty) {

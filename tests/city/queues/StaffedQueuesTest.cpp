@@ -1,110 +1,15 @@
-#include "army/generals/GeneralPicker.h"
-#include "army/generals/Ku_bings.h"
-#include "army/training/XunlianchangItem.h"
-#include "army/training/XunlianchangManage.h"
 #include "city/armament/BingbuItem.h"
 #include "city/armament/BingbuManage.h"
 #include "city/relay/YizhanItem.h"
 #include "city/relay/YizhanManage.h"
 #include "platform/Settings.h"
 #include "shell/SettingsKeys.h"
-#include "support/screens/ScreenTest.h"
-#include "tables/Generals.h"
+#include "support/screens/StaffedQueueTest.h"
 
 namespace test {
 namespace {
 
 using standin::Player;
-
-QString nameOf(int general) {
-    return Excel::Generals::row(general).name();
-}
-
-/// The veteran has five queues of each kind: the first at work, the second done, the others empty.
-class StaffedQueueTest : public ScreenTest {
-protected:
-    static bool isOffered(int general) {
-        return std::ranges::count(HX::generalPicker()->jldatas, general, &Veltor::bd::index) > 0;
-    }
-
-    /// Taps the picker's first row, and returns the number of the general in it.
-    int pickFirst() {
-        const int general = HX::generalPicker()->jldatas.at(0).index;
-        tap(cell<engine::Button>(HX::generalPicker()->scrollPlane, 0));
-        return general;
-    }
-
-    static std::string request(const QString& name, int queue, int general) {
-        return base::format("{0}({1}, {2})", name, queue, general).toStdString();
-    }
-};
-
-class Training : public StaffedQueueTest {
-protected:
-    base::Ref<HX::XunlianchangManage> panel() { return engine::find<HX::XunlianchangManage>(); }
-    base::Ref<HX::XunlianchangItem> slot(int number) {
-        return cell<HX::XunlianchangItem>(panel()->jiansheplane, number - 1);
-    }
-};
-
-TEST_F(Training, AGeneralTrainsIsFinishedEarlyAndIsTakenBack) {
-    constexpr int master = 150;
-    edit([](Player& player) {
-        Veltor::bd& general = player.general(master);
-        for (Veltor::st* skill : {&general.st3, &general.st4, &general.st5, &general.st6, &general.st7, &general.st8})
-            skill->level = 999;
-    });
-    open("xunlianchangPlane");
-    EXPECT_EQ(panel()->upgrades_txt->text(), "训练队伍2/5");
-    tap(slot(4)->select_btn);
-    EXPECT_FALSE(isOffered(master)) << "he has nothing left to learn";
-    EXPECT_FALSE(isOffered(server.player().bingbuMissions.at(0).missioner));
-    const int general = pickFirst();
-    EXPECT_THAT(requests(), ElementsAre(request("select_xunlianchang", 4, general)));
-    EXPECT_EQ(HX::currentPanelName(), "xunlianchangPlane");
-
-    edit([](Player& player) { player.xunlianchangMissions.at(3).time = 43'200; });
-    EXPECT_THAT(textsOf(slot(4)->object()),
-                ElementsAre("训练队伍 4", "任务执行：" + nameOf(general), "12:00:00", "立即完成"));
-    EXPECT_FLOAT_EQ(slot(4)->proess_img->fillAmount(), 0.5f);
-    EXPECT_EQ(panel()->upgrades_txt->text(), "训练队伍3/5");
-
-    tap(slot(4)->complete_btn);
-    EXPECT_TRUE(shows("是否立即完成？消耗300白银"));
-    tap("确定");
-    EXPECT_TRUE(slot(4)->complete_btn->isActive());
-    tap(slot(4)->comfirm_btn);
-    EXPECT_THAT(requests(), ElementsAre("complete_xunlianchang(4)", "take_xunlianchang(4)"));
-    EXPECT_TRUE(slot(4)->select_btn->isActive());
-}
-
-TEST_F(Training, TheCostFollowsTheLowerOfBuildingAndLock) {
-    const std::pair<int, QString> costs[] = {
-        {-1, "需要：金钱2400000 <color=#fa455e>粮食2400000</color>"},
-        {30, "需要：金钱2400000 <color=#fa455e>粮食2400000</color>"},
-        {10, "需要：金钱1100000 粮食1100000"},
-        {0, "需要：金钱100000 粮食100000"},
-    };
-    for (const auto& [lock, cost] : costs) {
-        edit([lock = lock](Player& player) {
-            player._xunlianchangLevel = lock;
-            player.jinqian = 2'400'000;
-            player.liangshi = 2'399'999;
-        });
-        open("xunlianchangPlane");
-        EXPECT_EQ(slot(3)->desc2_txt->text(), cost);
-    }
-
-    // A list that shrinks under its rows draws what is left; the header goes by the mission, the row by the general.
-    edit([](Player& player) {
-        player.jiansheMissions.clear();
-        player._xunlianchangLevel = -1;
-        player.xunlianchangMissions = {{.missionID = 1}};
-    });
-    EXPECT_THAT(textsOf(*panel()->jiansheplane),
-                ElementsAre("训练队伍 1", "需要：金钱100000 粮食100000", "00:00:00", "指派"));
-    EXPECT_EQ(panel()->upgrades_txt->text(), "训练队伍1/5");
-}
 
 class Armament : public StaffedQueueTest {
 protected:
