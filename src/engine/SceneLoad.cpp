@@ -32,6 +32,7 @@ SceneLoad::SceneLoad(QQmlEngine& engine, const QUrl& scene, QQmlIncubator::Incub
 SceneLoad::~SceneLoad() {
     if (m_incubator.isReady() && m_progress < builtProgress)
         delete m_incubator.object(); // finished, but never taken over
+    m_incubator.clear();             // its destructor alone would leave the engine waiting for a half-built scene
 }
 
 std::unique_ptr<SceneObject> SceneLoad::advance() {

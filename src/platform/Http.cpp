@@ -50,6 +50,15 @@ Response responseOf(QNetworkReply& reply) {
     return response;
 }
 
+/// Qt takes a second error of one reply for an internal fault, and an abort counts as one. So a reply that has failed
+/// is left to finish, and an aborted one is deleted before a failure that is on its way can reach it.
+void abandon(QNetworkReply* reply) {
+    if (reply->error() != QNetworkReply::NoError)
+        return;
+    reply->abort();
+    delete reply;
+}
+
 } // namespace
 
 void get(const QString& address, QObject* owner, Completion done, std::chrono::milliseconds timeout) {
@@ -61,7 +70,8 @@ void get(const QString& address, QObject* owner, Completion done, std::chrono::m
     QObject::connect(reply, &QNetworkReply::finished, owner,
                      [reply, done] { base::guarded("download", [&] { done(responseOf(*reply)); }); });
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    QObject::connect(owner, &QObject::destroyed, reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    QObject::connect(
+        owner, &QObject::destroyed, reply, [reply] { abandon(reply); }, Qt::QueuedConnection);
     QTimer::singleShot(timeout, reply, &QNetworkReply::abort);
 }
 

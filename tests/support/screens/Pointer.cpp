@@ -14,18 +14,25 @@ QQuickWindow& window() {
 
 /// The topmost item at or below `item` that takes a press at that point of the window.
 const QQuickItem* itemAt(const QQuickItem& item, QPointF point) {
-    if (!item.isVisible())
+    const auto isInside = [&] { return item.contains(item.mapFromScene(point)); };
+    if (!item.isVisible() || (item.clip() && !isInside()))
         return nullptr;
-    const bool isInside = item.contains(item.mapFromScene(point));
-    if (item.clip() && !isInside)
-        return nullptr;
-    QList<QQuickItem*> children = item.childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (const QQuickItem* child : children | std::views::reverse) {
-        if (const QQuickItem* hit = itemAt(*child, point))
-            return hit;
+    // Of children with the same z, the last lies on top.
+    const QQuickItem* topmost = nullptr;
+    qreal topmostZ = 0;
+    const QList<QQuickItem*> children = item.childItems();
+    for (qsizetype index = children.size(); index-- > 0;) {
+        const QQuickItem& child = *children[index];
+        if (topmost && child.z() <= topmostZ)
+            continue;
+        if (const QQuickItem* hit = itemAt(child, point)) {
+            topmost = hit;
+            topmostZ = child.z();
+        }
     }
-    return isInside && item.isEnabled() && item.acceptedMouseButtons().testFlag(Qt::LeftButton) ? &item : nullptr;
+    if (topmost)
+        return topmost;
+    return item.acceptedMouseButtons().testFlag(Qt::LeftButton) && item.isEnabled() && isInside() ? &item : nullptr;
 }
 
 } // namespace

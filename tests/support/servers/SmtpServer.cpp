@@ -41,7 +41,7 @@ public:
             return;
         connect(&socket, &QSslSocket::readyRead, this, [this] {
             while (m_socket.canReadLine())
-                (this->*m_onLine)(m_socket.readLine());
+                std::invoke(m_onLine, this, m_socket.readLine());
         });
         if (server.m_mode == Mode::ImplicitTls)
             socket.startServerEncryption();

@@ -1,5 +1,6 @@
 #include "standin/transport/KcpConnection.h"
 
+#include "base/Clock.h"
 #include "net/transport/ByteSpan.h"
 
 namespace standin {
@@ -7,6 +8,8 @@ namespace {
 
 /// UDP has no goodbye: a client that has missed several heartbeats is taken to be gone.
 constexpr int longestSilenceMs = 120'000;
+/// How long a conversation is kept after the hang-up, so that its last words can be repeated.
+constexpr std::chrono::seconds linger{5};
 
 /// The one time that is not `base::clock`'s: a lost datagram must be repeated even while a test holds the clock still.
 quint32 wireClock() {
@@ -31,9 +34,13 @@ void KcpConnection::input(Deps::ByteView datagram) {
 
 void KcpConnection::serve() {
     m_kcp.flush(wireClock());
+    if (traffic().isClosing && !m_hungUpAt)
+        m_hungUpAt = base::clock::steady();
 }
 
 bool KcpConnection::isOver() const {
+    if (m_hungUpAt && base::clock::steady() - *m_hungUpAt > linger)
+        return true;
     return Deps::ahead(wireClock(), m_lastHeard) > longestSilenceMs;
 }
 

@@ -4,6 +4,9 @@
 #include "standin/transport/Connection.h"
 #include "standin/transport/LoopbackSocket.h"
 
+#include <chrono>
+#include <optional>
+
 namespace standin {
 
 /// A KCP conversation on the base server's one UDP socket.
@@ -20,6 +23,7 @@ private:
 
     Deps::KCP m_kcp;
     quint32 m_lastHeard;
+    std::optional<std::chrono::microseconds> m_hungUpAt;
 };
 
 } // namespace standin

@@ -1,0 +1,131 @@
+#include "sturdiness/AbsurdServer.h"
+
+#include "defs/BattleSlot.h"
+#include "shell/rw/UIControle.h"
+#include "shell/rw/UIItem.h"
+
+namespace test {
+namespace {
+
+using standin::Player;
+using standin::PlayerState;
+
+struct Field {
+    const char* name;
+    void (*distort)(Player&, Distorter&);
+};
+
+template <auto member>
+void distortField(Player& player, Distorter& distorter) {
+    // The one 64-bit property is the role's id, by which the stand-in addresses the client's entity.
+    if constexpr (!std::is_same_v<decltype(member), quint64 PlayerState::*>)
+        distorter.distort(player.*member);
+}
+
+#define FIELD(name) Field{#name, distortField<&PlayerState::name>},
+#define PROPERTY_FIELD(alias, utype, Wire, name, ...) FIELD(name)
+#define LIST_FIELD(Wire, name, call) FIELD(name)
+const std::vector properties{ACCOUNT_PROPERTIES(PROPERTY_FIELD, PROPERTY_FIELD)};
+const std::vector lists{STANDIN_LISTS(LIST_FIELD, LIST_FIELD)};
+
+QString distortOneOf(const std::vector<Field>& fields, standin::Server& server, Dice& dice, Distorter& distorter) {
+    const Field& field = dice.pick(fields);
+    server.edit([&](Player& player) { field.distort(player, distorter); });
+    return field.name;
+}
+
+/// Something sound to start an argument from: a list of the player's that has its type, or an element of one.
+template <class Value>
+Value sampleOf(const PlayerState& player, Dice& dice) {
+    std::vector<const Value*> samples;
+    const auto consider = [&]<class Element>(const std::vector<Element>& list) {
+        if constexpr (std::is_same_v<Value, std::vector<Element>>)
+            samples.push_back(&list);
+        else if constexpr (std::is_same_v<Value, Element>)
+            samples.push_back(list.empty() ? nullptr : &dice.pick(list));
+    };
+#define CONSIDER(Wire, name, call) consider(player.name);
+    STANDIN_LISTS(CONSIDER, CONSIDER)
+    consider(player.armygroup_1_bings_one);
+    const Value* sample = samples.empty() ? nullptr : dice.pick(samples);
+    return sample ? *sample : Value();
+}
+
+} // namespace
+
+AbsurdServer::AbsurdServer(standin::Server& server, Dice& dice)
+    : m_server(server), m_dice(dice), m_distorter(dice), m_sound(server.player()) {}
+
+QString AbsurdServer::distortProperty() {
+    return distortOneOf(properties, m_server, m_dice, m_distorter);
+}
+
+QString AbsurdServer::distortList() {
+    return distortOneOf(lists, m_server, m_dice, m_distorter);
+}
+
+QString AbsurdServer::call() {
+    struct Call {
+        const char* name;
+        void (*make)(AbsurdServer&, Player&, const QString&);
+    };
+    // The arguments are drawn inside braces, which fix their order.
+#define ARGUMENT(Wire, name) self.argument<Veltor::Wire>(call)
+#define CALL(alias, utype, name, ...)                                                                                  \
+    Call{#name, [](AbsurdServer& self, Player& player, const QString& call) {                                          \
+             std::apply(&Player::name, std::tuple{&player, __VA_ARGS__});                                              \
+         }},
+    static const std::vector calls{ACCOUNT_SERVER_CALLS(CALL, ARGUMENT)};
+
+    const Call& chosen = m_dice.pick(calls);
+    m_server.edit([&](Player& player) { chosen.make(*this, player, chosen.name); });
+    return chosen.name;
+}
+
+void AbsurdServer::recover() {
+    m_server.edit([this](Player& player) {
+        const int now = player.servertime;
+        static_cast<PlayerState&>(player) = m_sound;
+        player.servertime = now;
+        player.isBanned = false;
+        player.setPassword(standin::Settings().password);
+    });
+}
+
+template <class Wire>
+typename Wire::Value AbsurdServer::argument(const QString& call) {
+    if constexpr (std::is_same_v<typename Wire::Value, QString>) {
+        if (std::is_same_v<Wire, Veltor::STRING> || call == u"setCurrentUIByName")
+            return nameFor(call);
+    }
+    auto value = sampleOf<typename Wire::Value>(m_sound, m_dice);
+    m_distorter.distort(value);
+    return value;
+}
+
+QString AbsurdServer::nameFor(const QString& call) {
+    QStringList names{"nonsense"};
+#define SKIP(...)
+#define ADD_NAME(Wire, name, carrier)                                                                                  \
+    if (call == u"" #carrier)                                                                                          \
+        names << #name;
+    STANDIN_LISTS(SKIP, ADD_NAME)
+
+    if (call == u"onUpgdate_unicode") {
+        names << "playername"
+              << "quitgame_show";
+    } else if (call == u"onUpgdate_jingjibd") {
+        names << "armygroup_1"
+              << "armygroup_2_bings"
+              << "armygroup_3_bings";
+    } else if (call == u"onBattleBingsUpdate") {
+        for (int slot = 0; slot < PlayerState::battleSlotCount; ++slot)
+            names << Veltor::BattleSlot{slot, m_dice.oneIn(2)}.name();
+    } else if (call == u"setCurrentUIByName") {
+        for (const auto& panel : engine::find<RW::UIControle>()->uiItems)
+            names << panel->object().name();
+    }
+    return m_dice.pick(names);
+}
+
+} // namespace test
