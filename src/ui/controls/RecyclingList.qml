@@ -7,13 +7,13 @@ ListWidget {
     property alias emptyText: empty.text
 
     content: view.contentItem
-    offset: view.contentY
     spacing: Theme.gap
     Layout.fillWidth: true
     Layout.fillHeight: true
     onOffsetChanged: if (view.contentY !== offset) view.contentY = offset
 
-    Scroller { id: view; contentHeight: list.contentHeight }
+    // Not a binding: rows that come into sight change the content's height, which may move the view again.
+    Scroller { id: view; contentHeight: list.contentHeight; onContentYChanged: list.offset = contentY }
     ScrollMark { view: view }
     EmptyNote { id: empty; anchors.centerIn: parent; active: list.totalCount === 0 && text !== "" }
 }
