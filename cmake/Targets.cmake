@@ -87,6 +87,14 @@ function(corvenna_qml_module name uri)
         RESOURCE_PREFIX /qt/qml OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${folder}
         IMPORTS ${arg_IMPORTS} DEPENDENCIES QtQuick QML_FILES ${scenes} RESOURCES ${arg_RESOURCES})
 
+    # Each scene's bytecode is an array in a source file of its own. As one file they compile in seconds, not minutes.
+    get_target_property(bytecode ${name} SOURCES)
+    list(FILTER bytecode INCLUDE REGEX "/qmlcache/.*_qml\\.cpp$")
+    if(bytecode)
+        set_source_files_properties(${bytecode} PROPERTIES UNITY_GROUP bytecode)
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    endif()
+
     # The generated registration includes each header by its bare name. It runs once, so it need not be optimised.
     list(TRANSFORM arg_FOLDERS APPEND /*.h OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE header_folders ${patterns})

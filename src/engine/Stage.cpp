@@ -123,11 +123,16 @@ void Stage::enlist(Component& component) {
 }
 
 void Stage::forgetLookupsOf(const Component& component) {
-    std::erase_if(m_lookups, [&](const auto& lookup) { return lookup.first->cast(&component); });
+    for (const QMetaObject* type = component.metaObject(); type; type = type->superClass())
+        m_lookups.erase(type);
 }
 
 void Stage::discard(QObject* object) {
-    m_lookups.clear();
+    // Only what has left the stage: a toast's end must not make every screen search the whole scene again.
+    std::erase_if(m_lookups, [this](const auto& lookup) {
+        const auto* found = static_cast<const Component*>(lookup.second.get());
+        return !found || !m_root->isAncestorOf(found->m_object);
+    });
     m_discarded.emplace_back(object);
 }
 
@@ -143,7 +148,12 @@ void Stage::activate(std::unique_ptr<SceneObject> scene) {
     scene.release()->setParent(m_root);
     m_scene->setParentItem(m_root);
     m_scene->setSize(designSize);
+    // One walk answers every lookup to come. Each of its own would take a good part of a frame.
     m_lookups.clear();
+    for (const auto& component : m_root->allInChildren<Component>()) {
+        for (const QMetaObject* type = component->metaObject(); type; type = type->superClass())
+            m_lookups.emplace(type, component.get());
+    }
     m_scene->enter();
     base::log::info("Entered " + qmlContext(m_scene.get())->baseUrl().fileName());
 }

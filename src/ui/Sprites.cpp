@@ -16,7 +16,9 @@ namespace {
 
 /// Recipes are drawn on a square of this side, whatever size is asked for.
 constexpr qreal canvas = 64;
-constexpr int cacheBytes = 8 << 20;
+constexpr int cacheBytes = 4 << 20;
+/// A backdrop is drawn once, and would push a hundred icons out of the cache.
+constexpr int largestCachedBytes = cacheBytes / 4;
 constexpr int mostStars = 8;
 
 QColor colorOfGrade(int grade) {
@@ -84,7 +86,8 @@ QImage paintOn(QSize size, const std::function<void(QPainter&)>& draw) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     draw(painter);
-    return image;
+    painter.end();
+    return image.copy(); // without the paint engine, which an image keeps, and which outweighs an icon
 }
 
 QImage render(const engine::Sprite& sprite, QSize size) {
@@ -129,7 +132,8 @@ QImage drawSprite(const engine::Sprite& sprite, QSize size) {
     if (const QImage* known = drawn.object(key))
         return *known;
     const QImage image = render(sprite, size);
-    drawn.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
+    if (image.sizeInBytes() <= largestCachedBytes)
+        drawn.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
     return image;
 }
 

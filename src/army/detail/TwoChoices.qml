@@ -10,7 +10,7 @@ ButtonWidget {
     active: false
     text: "收起"
 
-    Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.veil }
+    Rounded { anchors.fill: parent; color: Theme.veil }
     Ornament {
         anchors.centerIn: parent
         width: 440

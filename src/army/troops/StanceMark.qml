@@ -9,5 +9,5 @@ Icon {
     size: 18
     active: false
 
-    Rectangle { id: disc; z: -1; x: -2; y: -2; width: 22; height: 22; radius: 11; border.color: Theme.gold }
+    Rounded { id: disc; z: -1; x: -2; y: -2; width: 22; height: 22; rounding: 11; border.color: Theme.gold }
 }

@@ -58,8 +58,8 @@ ButtonWidget {
         width: root.width - 8
         height: 14
 
-        Rectangle { anchors.fill: parent; radius: 3; color: Theme.ink }
-        Rectangle { width: strength.width * strength.fillAmount; height: 14; radius: 3; color: Qt.darker(Theme.jade, 1.5) }
+        Rounded { anchors.fill: parent; rounding: 3; color: Theme.ink }
+        Rounded { width: strength.width * strength.fillAmount; height: 14; rounding: 3; color: Qt.darker(Theme.jade, 1.5) }
         Fineprint { id: troops; y: -1; width: strength.width; alignment: Qt.AlignCenter }
     }
 
@@ -89,12 +89,11 @@ ButtonWidget {
         active: false
 
         // A beaten troop shows through; the zeros of an empty card do not.
-        Rectangle {
+        Rounded {
             z: -1
             anchors.centerIn: parent
             width: root.width - 2
             height: root.height - 2
-            radius: Theme.radius
             color: Qt.alpha(Theme.ink, name.text === "" ? 1 : 0.8)
         }
     }

@@ -155,6 +155,7 @@ Painted::Picture Text::paint(qreal pixelRatio) {
     painter.setPen(m_color);
     block->draw(painter, room, m_alignment);
     painter.end();
+    image = image.copy(); // without the paint engine, which an image would keep
 
     const QSizeF slack = size() - room;
     const qreal top = m_alignment & Qt::AlignTop ? 0 : slack.height() / (m_alignment & Qt::AlignBottom ? 1 : 2);

@@ -89,11 +89,13 @@ void BagItem::onBagitemsChanged() {
     const int cell = index();
     const auto stacks = bag()->bagitems();
     data = cell <= std::ssize(stacks) ? base::at(stacks, cell - 1) : Veltor::bagitem();
-    hideParts();
-    if (data.index > 0)
+    if (data.index > 0) {
+        lock_logo->hide(); // `draw` sets the other parts, which need not be laid out twice
         draw();
-    else
+    } else {
+        hideParts();
         object().get<MythzbItem>()->init(cell);
+    }
 }
 
 void BagItem::onBagitemsChanged_2() {

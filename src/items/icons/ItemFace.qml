@@ -16,11 +16,11 @@ ItemTile {
     TapArea { id: logo; anchors.fill: parent; active: false; enabled: face.tappable }
     Icon { id: firstMark; x: 4; y: 4; size: face.size * 0.36; active: false }
     Icon { id: secondMark; x: 4; y: face.height - height - 4; size: firstMark.size; active: false }
-    Rectangle {
+    Rounded {
         anchors.fill: count
         anchors.leftMargin: -4
         anchors.rightMargin: -4
-        radius: 4
+        rounding: 4
         color: Theme.veil
         visible: count.active
     }

@@ -14,11 +14,10 @@ ButtonWidget {
     drawsSprite: false
     opacity: interactable ? 1 : 0.4
 
-    Rectangle {
+    Rounded {
         anchors.fill: parent
         anchors.topMargin: 3
         anchors.bottomMargin: 3
-        radius: Theme.radius
         border.color: button.selected ? Theme.gold : Theme.bronze
         border.width: button.selected ? 2 : 1
         gradient: Gradient {

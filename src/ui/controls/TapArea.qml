@@ -4,5 +4,5 @@ import Corvenna.Ui
 ButtonWidget {
     id: button
 
-    Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.gold; opacity: 0.18; visible: button.pressed }
+    Rounded { anchors.fill: parent; color: Theme.gold; opacity: 0.18; visible: button.pressed }
 }

@@ -1,11 +1,11 @@
 import Corvenna.Ui
 
 // Lacquer with a bronze edge and corner ornaments: the ground of panels and popups.
-Rectangle {
+Rounded {
     id: ground
     color: Theme.lacquer
     border.color: Theme.bronze
-    radius: 2
+    rounding: 2
 
     Icon { x: 2; y: 2; size: 24; sprite: "decor/corner" }
     Icon { x: ground.width - 26; y: 2; size: 24; sprite: "decor/corner"; rotation: 90 }

@@ -1,11 +1,10 @@
 import Corvenna.Ui
 
 // The raised ground of a row, a card or a cell.
-Rectangle {
+Rounded {
     property bool highlighted
 
     color: Theme.card
     border.color: highlighted ? Theme.gold : Theme.seam
     border.width: highlighted ? 2 : 1
-    radius: Theme.radius
 }

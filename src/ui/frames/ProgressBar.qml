@@ -11,7 +11,7 @@ Picture {
     implicitHeight: 24
     fillAmount: 0
 
-    Well { anchors.fill: parent; radius: 4 }
-    Rectangle { id: fill; x: 2; y: 2; width: (bar.width - 4) * bar.fillAmount; height: bar.height - 4; radius: 3; color: Theme.jade }
+    Well { anchors.fill: parent; rounding: 4 }
+    Rounded { id: fill; x: 2; y: 2; width: (bar.width - 4) * bar.fillAmount; height: bar.height - 4; rounding: 3; color: Theme.jade }
     Label { id: label; anchors.fill: parent; fontSize: Theme.noteSize; alignment: Qt.AlignCenter }
 }

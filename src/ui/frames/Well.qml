@@ -1,8 +1,7 @@
 import Corvenna.Ui
 
 // A sunken ground: behind an input, a log, an empty slot.
-Rectangle {
+Rounded {
     color: Theme.ink
     border.color: Theme.seam
-    radius: Theme.radius
 }

@@ -9,6 +9,6 @@ SceneObject {
     implicitWidth: label.implicitWidth + 12
     implicitHeight: 24
 
-    Rectangle { id: plate; anchors.fill: parent; radius: 4; color: Theme.cinnabar }
+    Rounded { id: plate; anchors.fill: parent; rounding: 4; color: Theme.cinnabar }
     Label { id: label; anchors.fill: parent; fontSize: Theme.noteSize; alignment: Qt.AlignCenter }
 }
