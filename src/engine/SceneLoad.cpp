@@ -40,8 +40,10 @@ std::unique_ptr<SceneObject> SceneLoad::advance() {
         m_component.engine()->incubationController()->incubateFor(buildMillisecondsPerFrame);
         m_progress += (builtProgress - 0.01f - m_progress) * progressPerFrame;
     }
-    if (m_incubator.isError())
+    if (m_incubator.isError()) {
+        delete m_incubator.root.data();
         fail(m_incubator.errors());
+    }
     if (m_incubator.isReady() && m_progress < builtProgress) {
         m_scene.reset(qobject_cast<SceneObject*>(m_incubator.object()));
         if (!m_scene)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlIncubator>
 
@@ -29,11 +30,21 @@ public:
 private:
     friend class Stage;
 
+    /// Remembers the root, which Qt neither hands over nor deletes when a required property is missing.
+    class Incubator : public QQmlIncubator {
+    public:
+        using QQmlIncubator::QQmlIncubator;
+        QPointer<QObject> root;
+
+    private:
+        void setInitialState(QObject* object) override { root = object; }
+    };
+
     /// Builds on for a part of a frame. Returns the scene once it is built and may be activated; throws on a fault.
     std::unique_ptr<SceneObject> advance();
 
     QQmlComponent m_component;
-    QQmlIncubator m_incubator;
+    Incubator m_incubator;
     std::unique_ptr<SceneObject> m_scene;
     float m_progress = 0;
 };

@@ -9,7 +9,7 @@ namespace RW {
 
 /// The network clock: asks a time service for the time once a second. It feeds only the daily callback.
 ///
-/// A date-time "without a zone", as every value of the service is, has the time spec Qt::UTC.
+/// A date-time "without a zone", as every value of the service is, is held as Qt::UTC.
 class NetWorkTime : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
