@@ -14,12 +14,13 @@
 namespace platform::http {
 namespace {
 
+std::optional<QNetworkAccessManager> shared;
+QString caFileInUse;
+
 QNetworkAccessManager& manager() {
-    static std::optional<QNetworkAccessManager> shared;
-    static QString caFileInUse;
     if (!shared) {
         shared.emplace();
-        qAddPostRoutine([] { shared.reset(); }); // its thread must end while the application still exists
+        qAddPostRoutine(closeAll); // its thread must end while the application still exists
     }
     // A connection that is kept open goes on trusting what it trusted when it was made.
     if (std::exchange(caFileInUse, config().tls.caFile) != config().tls.caFile)
@@ -60,6 +61,13 @@ void abandon(QNetworkReply* reply) {
 }
 
 } // namespace
+
+void closeAll() {
+    if (shared)
+        qRemovePostRoutine(closeAll);
+    shared.reset();
+    caFileInUse.clear();
+}
 
 void get(const QString& address, QObject* owner, Completion done, std::chrono::milliseconds timeout) {
     const QUrl url(address);

@@ -25,4 +25,7 @@ inline constexpr std::chrono::seconds defaultTimeout{20};
 /// the request. The time-out covers the whole exchange and runs in real time.
 void get(const QString& address, QObject* owner, Completion done, std::chrono::milliseconds timeout = defaultTimeout);
 
+/// Drops every download under way, whose `done` is then never called, and closes the connections kept for reuse.
+void closeAll();
+
 } // namespace platform::http

@@ -3,6 +3,7 @@
 #include "platform/Credentials.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
+#include "platform/Http.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/SimulatedAds.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr quint32 fixedSeed = 1;
 
 void startAfreshIn(const QString& folder) {
+    http::closeAll(); // of the last device, whose servers may be gone
     setDataFolder(folder);
     setConfig({});
     settings::reload();
