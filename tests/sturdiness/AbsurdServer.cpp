@@ -89,6 +89,17 @@ void AbsurdServer::recover() {
         player.servertime = now;
         player.isBanned = false;
         player.setPassword(standin::Settings().password);
+        // Calls have set on the client what the stand-in never stored, so everything is told again.
+#define TELL_PROPERTY(alias, utype, Wire, name, ...) player.push(player.name);
+#define TELL_LIST(Wire, name, call) player.push(player.name);
+        ACCOUNT_PROPERTIES(TELL_PROPERTY, TELL_PROPERTY)
+        STANDIN_LISTS(TELL_LIST, TELL_LIST)
+        for (const auto* group :
+             {&player.armygroup_1_bings_one, &player.armygroup_2_bings_one, &player.armygroup_3_bings_one})
+            player.push(*group);
+        player.push(player.wufang_bings);
+        player.push(player.difang_bings);
+        player.push(player.quitgame_show);
     });
 }
 

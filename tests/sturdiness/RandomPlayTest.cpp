@@ -106,7 +106,7 @@ protected:
         Complaints complaints(anyError);
         for (int taps = 0; !button("更多", engine::findObject("menus")); ++taps) {
             ASSERT_LT(taps, 300) << "no way back to the menus from: " << texts().join(" | ").toStdString();
-            hand.tap();
+            tapTheWayBack();
             frames();
         }
         wait(3);
@@ -128,6 +128,16 @@ protected:
     std::vector<Move> moves;
 
 private:
+    /// What a player who wants to go back taps: a way out where he sees one, else anything. The random hand alone
+    /// shuns the closing buttons after a long run, since it prefers what it has seldom tapped.
+    void tapTheWayBack() {
+        for (const char* wayOut : {"关闭", "返回", "取消"}) {
+            if (const auto found = button(wayOut); found && found->isInteractable())
+                return tap(found);
+        }
+        hand.tap();
+    }
+
     QString makeAnyMove() {
         const int heaviest = std::ranges::max(moves, {}, &Move::weight).weight;
         while (true) {
@@ -202,7 +212,8 @@ private:
 TEST_F(RandomPlay, TheLoginSceneMeetsNoError) {
     startGame();
     addPlayersMoves();
-    play({"Client_onLoginFailed"});
+    // No mail server is configured here, so a code to be mailed fails as it should: with a toast and a logged error.
+    play({"Client_onLoginFailed", "mailing a code: mail not sent"});
 }
 
 TEST_F(RandomPlay, ANewcomerMeetsNoError) {

@@ -17,6 +17,8 @@ void deliverMails(Player& player) {
 }
 
 void handleMail(Player& player, int row) {
+    if (row < 0 || row >= std::ssize(player.mails))
+        return; // taken already, by a tap that came before the list was pushed again
     player.baiyi += player.mails.at(row).data;
     player.mails.erase(player.mails.begin() + row);
     player.show("领取成功");
