@@ -15,8 +15,13 @@ TEST_F(Tour, NewPlayer) {
         open(panel->object().name());
         picture("new-" + panel->object().name());
     }
+    wait(3); // the toasts that the panels above have raised
     tapMenu("主公");
     picture("new-beasts");
+    for (const auto& [tab, name] : {std::pair{"融合", "fusion"}, {"孵化", "incubation"}, {"重生", "rebirth"}}) {
+        tap(tab);
+        picture(QString("new-beasts-") + name);
+    }
 }
 
 } // namespace test
