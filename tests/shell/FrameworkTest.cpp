@@ -97,6 +97,9 @@ TEST_F(Framework, EachBroadcastStaysFiveSecondsOrUntilTapped) {
     EXPECT_THAT(textsOf(line->object()), ElementsAre("五"));
     wait(1.1);
     EXPECT_THAT(textsOf(line->object()), IsEmpty());
+
+    line->scrollbar->setValue(0.5);
+    EXPECT_EQ(line->scrollbar->value(), 0) << "the lines keep their place";
 }
 
 } // namespace

@@ -14,7 +14,8 @@ namespace {
 /// How many frames may pass without a push of the server's time before the spinner shows.
 constexpr int patienceInFrames = 300;
 
-/// Tells the battle view's cards again what the enemy's slots hold.
+/// Tells the battle view's cards again what the enemy's slots hold. A copy, since a card that hears its slot may start
+/// a login, which drops the player and his slots.
 void announceEnemySlots(const std::vector<Veltor::bd> generals) {
     for (int slot = 0; slot < Account::battleSlotCount; ++slot)
         Veltor::Event::fireOut(Veltor::BattleSlot{.index = slot, .isEnemy = true}.name(), generals.at(slot));

@@ -192,13 +192,14 @@ TEST_F(Hub, RegainedFocusLogsInAgainOnAndroidAlone) {
     EXPECT_TRUE(HX::account());
 }
 
-TEST_F(Hub, NoMenuDoesHarmWhileThereIsNoPlayer) {
+TEST_F(Hub, NoTapOnTheMenusOrTheHeaderDoesHarmWhileThereIsNoPlayer) {
     allowError(""); // each screen that misses the player says so
     HX::logInAgain();
     ASSERT_FALSE(HX::account());
-    const auto menus = engine::findObject("menus");
-    for (const auto& entry : menus->allInChildren<engine::Button>())
-        entry->onClick.invoke();
+    for (const char* bar : {"header", "menus"}) {
+        for (const auto& entry : engine::findObject(bar)->allInChildren<engine::Button>())
+            entry->onClick.invoke();
+    }
 
     EXPECT_THAT(requests(), IsEmpty());
     open("MailManage");

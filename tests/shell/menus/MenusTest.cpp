@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 #include "shell/menus/BtnState.h"
+#include "shell/menus/OtherBtns.h"
 #include "shell/rw/UIControle.h"
 #include "shell/widgets/SetItem.h"
 #include "support/screens/ScreenTest.h"
@@ -62,6 +63,28 @@ TEST_F(Menus, EachEntryOpensItsPanelAndLeavesTheBarInReach) {
 TEST_F(Menus, ThereIsNoRechargeInTheAppleMode) {
     enterMainScene();
     EXPECT_EQ(targetOf("充值"), "");
+}
+
+TEST_F(Menus, AMenuInAPickerCannotOpenTheArena) {
+    enterMainScene();
+    /// The arena button of a menu that lies in `panel`, or in none, and whose button the scene disables.
+    const auto arenaButtonIn = [&](const QByteArray& panel) {
+        QByteArray buttons;
+        QByteArray references;
+        for (const char* name :
+             {"jiangkuManage", "zhaojiangManage", "fuli", "zhanyi", "xunbao", "paiming", "youxiang", "battle",
+              "neizheng", "bagother", "jingji", "event", "yuanzheng", "back", "jitui", "bagZB", "yunshu", "chongzhi"}) {
+            buttons += QByteArray("PlainButton { id: ") + name + "; interactable: false }\n";
+            references += QByteArray(name) + "_btn: " + name + "; ";
+        }
+        const QByteArray menu = "SceneObject { OtherBtns { id: menu; " + references + "mainBtns_go: bar }\n" + buttons +
+                                "SceneObject { id: bar } }\n";
+        const QByteArray container = panel.isEmpty() ? "" : "name: '" + panel + "'; UIItem {}\n";
+        return addToScene(container + menu).inChildren<HX::OtherBtns>()->jingji_btn;
+    };
+    EXPECT_FALSE(arenaButtonIn("BagPlane_select")->isInteractable());
+    EXPECT_TRUE(arenaButtonIn("battle")->isInteractable());
+    EXPECT_FALSE(arenaButtonIn("")->isInteractable());
 }
 
 TEST_F(Menus, ASettingsRowIsRememberedByItsPath) {
