@@ -1,6 +1,7 @@
 #include "city/treasure/DiceManage.h"
 #include "city/treasure/XunbaoItem.h"
 #include "city/treasure/XunbaoManage.h"
+#include "shell/Screen.h"
 #include "support/screens/ScreenTest.h"
 #include "ui/Theme.h"
 
@@ -64,6 +65,18 @@ TEST_F(TreasureHunt, AnInterruptedWalkSendsNothingAndFreesTheDie) {
     server.drop();
     wait(3);
     EXPECT_THAT(requests(), IsEmpty());
+    EXPECT_TRUE(button("掷骰子")->isInteractable());
+}
+
+TEST_F(TreasureHunt, AWalkEndsWithTheLoginThatInterruptsIt) {
+    standAt(2, 6, 1000);
+    tap("掷骰子");
+    wait(1.2);
+    HX::logInAgain();
+    waitUntil([] { return bool(HX::account()); });
+    wait(4);
+    EXPECT_THAT(requests(), IsEmpty());
+    EXPECT_EQ(board()->xunbaoIndex(), 2);
     EXPECT_TRUE(button("掷骰子")->isInteractable());
 }
 

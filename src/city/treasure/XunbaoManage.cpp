@@ -73,23 +73,25 @@ engine::Task XunbaoManage::spin() {
     m_walk = startTask(walk());
 }
 
-/// Whenever a re-login has left no player, the walk ends without a word.
+/// Whenever a re-login has taken the player away, even for a moment, the walk ends without a word.
 engine::Task XunbaoManage::walk() {
+    const base::Ref<Account> player = account();
+    const auto isSamePlayer = [player] { return player && account() == player; };
     const int squares = static_cast<int>(xunbaoItems.size());
-    const int steps = account() ? std::clamp(account()->random_xunbaoIndex_numDice, 0, squares) : 0;
+    const int steps = isSamePlayer() ? std::clamp(player->random_xunbaoIndex_numDice, 0, squares) : 0;
     if (steps > 0)
         dice->setNumDice(steps - 1);
-    for (int step = 0; step < steps && account(); ++step) {
+    for (int step = 0; step < steps && isSamePlayer(); ++step) {
         setXunbaoIndex((xunbaoIndex() + 1) % squares);
         co_await engine::seconds(stepSeconds);
     }
-    if (account())
+    if (isSamePlayer())
         co_await engine::nextFrame();
 
     rollButton().setInteractable(true);
-    if (!account())
+    if (!isSamePlayer())
         co_return;
-    requests().getXunbaoReward(account()->random_xunbaoIndex_numDice);
+    requests().getXunbaoReward(player->random_xunbaoIndex_numDice);
     if (isauto())
         RamdonDice();
 }
