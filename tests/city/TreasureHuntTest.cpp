@@ -68,16 +68,19 @@ TEST_F(TreasureHunt, AnInterruptedWalkSendsNothingAndFreesTheDie) {
     EXPECT_TRUE(button("掷骰子")->isInteractable());
 }
 
-TEST_F(TreasureHunt, AWalkEndsWithTheLoginThatInterruptsIt) {
-    standAt(2, 6, 1000);
-    tap("掷骰子");
-    wait(1.2);
-    HX::logInAgain();
-    waitUntil([] { return bool(HX::account()); });
-    wait(4);
-    EXPECT_THAT(requests(), IsEmpty());
-    EXPECT_EQ(board()->xunbaoIndex(), 2);
-    EXPECT_TRUE(button("掷骰子")->isInteractable());
+TEST_F(TreasureHunt, ARollEndsWithTheLoginThatInterruptsIt) {
+    for (const double spinning : {0.2, 1.2}) {
+        SCOPED_TRACE(spinning);
+        standAt(2, 6, 1000);
+        tap("掷骰子");
+        wait(spinning);
+        HX::logInAgain();
+        waitUntil([] { return bool(HX::account()); });
+        wait(4);
+        EXPECT_THAT(requests(), IsEmpty());
+        EXPECT_EQ(board()->xunbaoIndex(), 2);
+        EXPECT_TRUE(button("掷骰子")->isInteractable());
+    }
 }
 
 TEST_F(TreasureHunt, SquaresTakeTheirIconFromTheTextOrTheItem) {

@@ -21,7 +21,7 @@ void XunbaoManage::RamdonDice() {
     const bool canPay = rollPrice.check();
     rollButton().setInteractable(!canPay);
     if (canPay)
-        startTask(spin());
+        startTask(spin(account()));
 }
 
 void XunbaoManage::onXunbaosChanged() {
@@ -66,16 +66,15 @@ void XunbaoManage::offerAutoMode() {
     });
 }
 
-engine::Task XunbaoManage::spin() {
+engine::Task XunbaoManage::spin(base::Ref<Account> player) {
     dice->israndom = true;
     co_await engine::seconds(spinSeconds);
     dice->israndom = false;
-    m_walk = startTask(walk());
+    m_walk = startTask(walk(std::move(player)));
 }
 
-/// Whenever a re-login has taken the player away, even for a moment, the walk ends without a word.
-engine::Task XunbaoManage::walk() {
-    const base::Ref<Account> player = account();
+/// Whenever a re-login has taken away the player who rolled, even for a moment, the walk ends without a word.
+engine::Task XunbaoManage::walk(base::Ref<Account> player) {
     const auto isSamePlayer = [player] { return player && account() == player; };
     const int squares = static_cast<int>(xunbaoItems.size());
     const int steps = isSamePlayer() ? std::clamp(player->random_xunbaoIndex_numDice, 0, squares) : 0;
