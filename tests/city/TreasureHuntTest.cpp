@@ -1,6 +1,7 @@
 #include "city/treasure/DiceManage.h"
 #include "city/treasure/XunbaoItem.h"
 #include "city/treasure/XunbaoManage.h"
+#include "shell/Screen.h"
 #include "support/screens/ScreenTest.h"
 #include "ui/Theme.h"
 
@@ -65,6 +66,21 @@ TEST_F(TreasureHunt, AnInterruptedWalkSendsNothingAndFreesTheDie) {
     wait(3);
     EXPECT_THAT(requests(), IsEmpty());
     EXPECT_TRUE(button("掷骰子")->isInteractable());
+}
+
+TEST_F(TreasureHunt, ARollEndsWithTheLoginThatInterruptsIt) {
+    for (const double spinning : {0.2, 1.2}) {
+        SCOPED_TRACE(spinning);
+        standAt(2, 6, 1000);
+        tap("掷骰子");
+        wait(spinning);
+        HX::logInAgain();
+        waitUntil([] { return bool(HX::account()); });
+        wait(4);
+        EXPECT_THAT(requests(), IsEmpty());
+        EXPECT_EQ(board()->xunbaoIndex(), 2);
+        EXPECT_TRUE(button("掷骰子")->isInteractable());
+    }
 }
 
 TEST_F(TreasureHunt, SquaresTakeTheirIconFromTheTextOrTheItem) {

@@ -24,8 +24,9 @@ void YunshuManage::RefillCells() {
     yunshus.clear();
     std::ranges::copy(all | std::views::filter(isOffer) | std::views::take(gradeCount), std::back_inserter(yunshus));
     if (const auto own = std::ranges::find_if(all, convoy::isOwn); own != all.end()) {
-        // Whatever its grade it gets a row, or it could never be taken.
-        if (const int place = std::min(convoy::gradeOf(*own), gradeCount - 1); place < std::ssize(yunshus))
+        // It takes the row of the offer of its grade. Beyond the offers it gets a row of its own, or it could never
+        // be taken.
+        if (const int place = convoy::gradeOf(*own); place < std::ssize(yunshus))
             yunshus[place] = *own;
         else
             yunshus.push_back(*own);

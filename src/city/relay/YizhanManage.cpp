@@ -114,14 +114,17 @@ engine::Task YizhanManage::CallWithDelayIf(float delay, Condition condition, Ste
     return stepWhile(delay, std::move(condition), std::move(step), std::move(finish));
 }
 
+/// Whenever a re-login has taken the player away, even for a moment, the run ends without a word.
 engine::Task YizhanManage::stepWhile(float delay, Condition condition, Step step, Step finish) {
-    for (bool holds = true; holds && account();) {
+    const base::Ref<Account> player = account();
+    const auto isSamePlayer = [player] { return player && account() == player; };
+    for (bool holds = true; holds && isSamePlayer();) {
         holds = condition();
         if (holds)
             step();
         co_await engine::seconds(delay);
     }
-    if (!account())
+    if (!isSamePlayer())
         yijian_btn->setInteractable(true);
     else if (finish)
         finish();

@@ -21,7 +21,7 @@ void XunbaoManage::RamdonDice() {
     const bool canPay = rollPrice.check();
     rollButton().setInteractable(!canPay);
     if (canPay)
-        startTask(spin());
+        startTask(spin(account()));
 }
 
 void XunbaoManage::onXunbaosChanged() {
@@ -66,30 +66,31 @@ void XunbaoManage::offerAutoMode() {
     });
 }
 
-engine::Task XunbaoManage::spin() {
+engine::Task XunbaoManage::spin(base::Ref<Account> player) {
     dice->israndom = true;
     co_await engine::seconds(spinSeconds);
     dice->israndom = false;
-    m_walk = startTask(walk());
+    m_walk = startTask(walk(std::move(player)));
 }
 
-/// Whenever a re-login has left no player, the walk ends without a word.
-engine::Task XunbaoManage::walk() {
+/// Whenever a re-login has taken away the player who rolled, even for a moment, the walk ends without a word.
+engine::Task XunbaoManage::walk(base::Ref<Account> player) {
+    const auto isSamePlayer = [player] { return player && account() == player; };
     const int squares = static_cast<int>(xunbaoItems.size());
-    const int steps = account() ? std::clamp(account()->random_xunbaoIndex_numDice, 0, squares) : 0;
+    const int steps = isSamePlayer() ? std::clamp(player->random_xunbaoIndex_numDice, 0, squares) : 0;
     if (steps > 0)
         dice->setNumDice(steps - 1);
-    for (int step = 0; step < steps && account(); ++step) {
+    for (int step = 0; step < steps && isSamePlayer(); ++step) {
         setXunbaoIndex((xunbaoIndex() + 1) % squares);
         co_await engine::seconds(stepSeconds);
     }
-    if (account())
+    if (isSamePlayer())
         co_await engine::nextFrame();
 
     rollButton().setInteractable(true);
-    if (!account())
+    if (!isSamePlayer())
         co_return;
-    requests().getXunbaoReward(account()->random_xunbaoIndex_numDice);
+    requests().getXunbaoReward(player->random_xunbaoIndex_numDice);
     if (isauto())
         RamdonDice();
 }

@@ -2,6 +2,8 @@
 
 #include "city/treasure/XunbaoBase.h"
 
+class Account;
+
 namespace HX {
 
 /// The treasure hunt. The server has fixed each roll beforehand; the client acts it out, then asks for the reward.
@@ -17,8 +19,9 @@ private:
     void start() override;
     void onApplicationFocus(bool hasFocus) override;
     void offerAutoMode();
-    engine::Task spin();
-    engine::Task walk();
+    /// `player` is the one who rolls.
+    engine::Task spin(base::Ref<Account> player);
+    engine::Task walk(base::Ref<Account> player);
     engine::Button& rollButton() const;
 
     engine::Task m_walk;

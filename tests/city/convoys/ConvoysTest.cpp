@@ -146,8 +146,9 @@ TEST_F(Convoys, OddListsFromTheServerAreShownAsFarAsTheyGo) {
     EXPECT_TRUE(offer(1)->take_btn->isVisible());
 
     edit([](Player& player) { player.yunshus.insert(player.yunshus.begin(), 4, yunshu{.level = 1}); });
-    ASSERT_EQ(transport()->scrollPlane->totalCount(), 3);
-    EXPECT_TRUE(offer(2)->take_btn->isVisible()) << "the own convoy keeps a row beside a full list of offers";
+    ASSERT_EQ(transport()->scrollPlane->totalCount(), 4);
+    EXPECT_FALSE(offer(2)->take_btn->isVisible());
+    EXPECT_TRUE(offer(3)->take_btn->isVisible()) << "the own convoy keeps a row beside a full list of offers";
 }
 
 TEST_F(Convoys, ThePlunderListHoldsOnlyWhatMayStillBeRaided) {

@@ -171,5 +171,18 @@ TEST_F(Relay, ALoginInTheMiddleEndsTheRunQuietly) {
     EXPECT_FALSE(shows("一健寻访完成"));
 }
 
+TEST_F(Relay, ALoginBetweenTwoStepsEndsTheRunToo) {
+    offerRun();
+    tap("确定");
+    const auto start = base::clock::steady();
+    HX::logInAgain();
+    waitUntil([] { return bool(HX::account()); });
+    ASSERT_LT(base::clock::steady() - start, std::chrono::seconds(1)) << "the login falls between two steps";
+    wait(5);
+    EXPECT_THAT(requests(), ElementsAre("take_Yizhan(2)"));
+    EXPECT_TRUE(panel()->yijian_btn->isInteractable());
+    EXPECT_FALSE(shows("一健寻访完成"));
+}
+
 } // namespace
 } // namespace test
