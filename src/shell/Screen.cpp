@@ -19,6 +19,10 @@ base::Ref<Account> account() {
     return ChatManage::account();
 }
 
+bool isLoggedIn(const base::Ref<Account>& player) {
+    return player && account() == player;
+}
+
 Veltor::EntityBaseEntityCall_AccountBase& requests() {
     return *base::Ref(account()->baseEntityCall.get());
 }

@@ -14,6 +14,8 @@ class MainUIData;
 
 /// The player. Empty during every re-login, when using it ends the running handler.
 base::Ref<Account> account();
+/// Whether `player` is still the one logged in. A re-login, even one that has ended, makes another.
+bool isLoggedIn(const base::Ref<Account>& player);
 /// The player's requests to the server: `requests().handle_mail(row)`.
 Veltor::EntityBaseEntityCall_AccountBase& requests();
 

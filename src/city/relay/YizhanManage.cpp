@@ -117,14 +117,13 @@ engine::Task YizhanManage::CallWithDelayIf(float delay, Condition condition, Ste
 /// Whenever a re-login has taken the player away, even for a moment, the run ends without a word.
 engine::Task YizhanManage::stepWhile(float delay, Condition condition, Step step, Step finish) {
     const base::Ref<Account> player = account();
-    const auto isSamePlayer = [player] { return player && account() == player; };
-    for (bool holds = true; holds && isSamePlayer();) {
+    for (bool holds = true; holds && isLoggedIn(player);) {
         holds = condition();
         if (holds)
             step();
         co_await engine::seconds(delay);
     }
-    if (!isSamePlayer())
+    if (!isLoggedIn(player))
         yijian_btn->setInteractable(true);
     else if (finish)
         finish();

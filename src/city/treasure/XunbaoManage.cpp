@@ -75,20 +75,19 @@ engine::Task XunbaoManage::spin(base::Ref<Account> player) {
 
 /// Whenever a re-login has taken away the player who rolled, even for a moment, the walk ends without a word.
 engine::Task XunbaoManage::walk(base::Ref<Account> player) {
-    const auto isSamePlayer = [player] { return player && account() == player; };
     const int squares = static_cast<int>(xunbaoItems.size());
-    const int steps = isSamePlayer() ? std::clamp(player->random_xunbaoIndex_numDice, 0, squares) : 0;
+    const int steps = isLoggedIn(player) ? std::clamp(player->random_xunbaoIndex_numDice, 0, squares) : 0;
     if (steps > 0)
         dice->setNumDice(steps - 1);
-    for (int step = 0; step < steps && isSamePlayer(); ++step) {
+    for (int step = 0; step < steps && isLoggedIn(player); ++step) {
         setXunbaoIndex((xunbaoIndex() + 1) % squares);
         co_await engine::seconds(stepSeconds);
     }
-    if (isSamePlayer())
+    if (isLoggedIn(player))
         co_await engine::nextFrame();
 
     rollButton().setInteractable(true);
-    if (!isSamePlayer())
+    if (!isLoggedIn(player))
         co_return;
     requests().getXunbaoReward(player->random_xunbaoIndex_numDice);
     if (isauto())
