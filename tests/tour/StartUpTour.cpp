@@ -16,7 +16,9 @@ TEST_F(Tour, StartUp) {
     device.configure([&](platform::Config& config) {
         config.patch = {.enabled = false, .server = patchServer.url(), .publicKey = {}};
         config.roles.google = config.server.host;
-        config.contacts.googleGroup = "100200300";
+        config.contacts = {.googleGroup = "100200300",
+                           .account = "corvenna_kefu",
+                           .downloadLink = "https://example.com/corvenna?code=5e3"};
         config.quickLogin = {{"veteran", "newcomer", "operator"}, server.settings().password};
     });
     startGame();

@@ -26,7 +26,8 @@ void Announcement::start() {
 void Announcement::init(const QString& value) {
     PATCHABLE(value);
     base::log::info("Announcement init");
-    qq_btn->setText(base::format("官方Q群：{0}（点击复制）", RW::PlatformSet::groupNumber()));
+    const QString group = RW::PlatformSet::groupNumber();
+    qq_btn->setText(base::format("官方Q群：{0}（点击复制）", group));
     content_google_txt->setText(value);
     content_apple_txt->setText(value);
     object().show();
@@ -35,7 +36,10 @@ void Announcement::init(const QString& value) {
     const bool isApple = RW::PlatformSet::type() == RW::playformType::apple;
     google_go->setActive(!isApple);
     appple_go->setActive(isApple);
-    link_btn->setActive(!isApple);
+    // A way of reaching the operators that the deployment has not set would copy nothing.
+    qq_btn->setActive(!group.isEmpty());
+    weixun_btn->setActive(!contact_account.isEmpty());
+    link_btn->setActive(!isApple && !download_link.isEmpty());
 }
 
 void Announcement::refeshSetLayoutVertical() {

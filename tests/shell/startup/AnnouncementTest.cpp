@@ -28,7 +28,7 @@ protected:
     HttpsServer https;
 };
 
-TEST_F(Announcement, OpensByItselfAndOffersTheContactsOfItsMode) {
+TEST_F(Announcement, OpensByItselfAndOffersTheContactsOfItsModeThatAreSet) {
     https.serve(file, "今晚维护");
     startGame();
     waitUntil([&] { return shows("今晚维护"); });
@@ -45,6 +45,12 @@ TEST_F(Announcement, OpensByItselfAndOffersTheContactsOfItsMode) {
     waitUntil([&] { return shows("今晚维护"); });
     EXPECT_EQ(copiedBy("官方Q群：111（点击复制）"), "111");
     EXPECT_EQ(copiedBy("复制下载链接"), "https://example.com/get?code=1");
+
+    device.configure([](platform::Config& config) { config.contacts = {}; });
+    startGame();
+    waitUntil([&] { return shows("今晚维护"); });
+    for (const QString caption : {"官方Q群：（点击复制）", "复制客服帐号", "复制下载链接"})
+        EXPECT_FALSE(button(caption)) << "an unset contact: " << caption.toStdString();
 }
 
 TEST_F(Announcement, AnEmptyOneClearsTheCacheAndAFailureKeepsIt) {
