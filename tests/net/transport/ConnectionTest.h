@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <thread>
 
 namespace test {
@@ -127,6 +128,14 @@ protected:
     ConnectionListener listener;
     QStringList callbacks;
 };
+
+/// The numbers of this process's threads and descriptors.
+inline std::pair<ptrdiff_t, ptrdiff_t> resources() {
+    const auto count = [](const char* folder) {
+        return std::distance(std::filesystem::directory_iterator(folder), {});
+    };
+    return {count("/proc/self/task"), count("/proc/self/fd")};
+}
 
 /// Bytes without a short period, so that a misplaced run shows.
 inline QByteArray noise(int size) {

@@ -83,6 +83,26 @@ TEST_F(KCPConnection, TimesOutWhenOnlyAStrangerAnswers) {
     EXPECT_EQ(eventsUpTo("failed"), QStringList{"failed"});
 }
 
+TEST_F(KCPConnection, AThousandFailedOrAbandonedHellosLeaveNoThreadOrDescriptor) {
+    test::expectError("receive hello-ack error!");
+    test::expectError("connect error!");
+    std::jthread([] {}).join(); // a sanitizer starts a thread of its own beside the first of ours
+    const auto before = test::resources();
+    for (int attempt = 1; attempt <= 1000; ++attempt) {
+        sayHello();
+        if (attempt % 2 == 0) {
+            app->reset(); // while the job waits for the answer
+            continue;
+        }
+        sendFrom(server, "");
+        runUntil([&] { return callbacks.size() == (attempt + 1) / 2; });
+    }
+    app->reset();
+    waitUntil([&] { return test::resources().first <= before.first; });
+    EXPECT_EQ(test::resources().second, before.second);
+    EXPECT_EQ(listener.events.count("failed"), 500);
+}
+
 TEST_F(KCPConnection, AResetDuringTheHelloEndsItsJobSilently) {
     sayHello();
     app->reset();

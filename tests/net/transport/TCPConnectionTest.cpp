@@ -1,12 +1,11 @@
 #include "net/filter/BlowfishFilter.h"
 #include "net/transport/ConnectionTest.h"
 
-#include <filesystem>
-
 namespace {
 
 using namespace Veltor;
 using test::RawSocket;
+using test::resources;
 
 class TCPConnection : public test::ConnectionTest {
 protected:
@@ -29,14 +28,6 @@ protected:
     RawSocket door = RawSocket::bound(SOCK_STREAM);
     RawSocket peer;
 };
-
-/// The numbers of this process's threads and descriptors.
-std::pair<ptrdiff_t, ptrdiff_t> resources() {
-    const auto count = [](const char* folder) {
-        return std::distance(std::filesystem::directory_iterator(folder), {});
-    };
-    return {count("/proc/self/task"), count("/proc/self/fd")};
-}
 
 TEST_F(TCPConnection, ResolvesANameConnectsOnceAndAnnouncesOneClose) {
     EXPECT_THROW(send("early"), base::Error);
