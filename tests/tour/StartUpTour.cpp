@@ -17,6 +17,7 @@ TEST_F(Tour, StartUp) {
         config.patch = {.enabled = false, .server = patchServer.url(), .publicKey = {}};
         config.roles.google = config.server.host;
         config.contacts = {.googleGroup = "100200300",
+                           .appleGroup = {},
                            .account = "corvenna_kefu",
                            .downloadLink = "https://example.com/corvenna?code=5e3"};
         config.quickLogin = {{"veteran", "newcomer", "operator"}, server.settings().password};
