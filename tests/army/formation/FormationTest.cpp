@@ -167,7 +167,7 @@ TEST_F(Formation, TheStaffIsAppointedAndLeavesWithItsSlot) {
     EXPECT_THAT(formationOf(group)->poss(), ElementsAre(0, 6, 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
-TEST_F(Formation, OfficersMustQualifyAndAreKeptAcrossARestart) {
+TEST_F(Formation, OfficersMustQualifyAndEveryRoleIsKeptAcrossARestart) {
     const auto army = fillFormation(group, 0);
     edit([&](standin::Player& player) {
         for (const int slot : {2, 7, 8, 12})
@@ -185,9 +185,19 @@ TEST_F(Formation, OfficersMustQualifyAndAreKeptAcrossARestart) {
     tap("参军");
     offerTo(12);
     EXPECT_EQ(formationOf(group)->armyList().at(13), 0x30020002);
+    tap("参军");
+    tap("军团长");
+    offerTo(1);
+    tap("军团长");
+    tap("军师");
+    offerTo(4);
+    tap("军师");
 
     enterMainScene();
     open(group);
+    EXPECT_EQ(formationOf(group)->armyList().at(12), 0x41);
+    EXPECT_EQ(textAt(group, "btns/Button_1/name"), nameOf(army[0]));
+    EXPECT_EQ(textAt(group, "btns/Button_2/name"), nameOf(army[3]));
     EXPECT_TRUE(shows(nameOf(army[11]) + "|弓 技命中+"));
     tap("统领");
     EXPECT_THAT(slotsWithoutOverlay(), ElementsAre(2, 8));
