@@ -30,6 +30,9 @@ PopupFrame {
     PlainButton { id: group; Layout.fillWidth: true }
     RowLayout {
         spacing: 12
+        // The text takes the room that hidden buttons leave.
+        visible: contact.active || link.active
+        Layout.fillHeight: false
 
         PlainButton { id: contact; text: "复制客服帐号"; Layout.fillWidth: true }
         PlainButton { id: link; text: "复制下载链接"; Layout.fillWidth: true }
