@@ -3,6 +3,7 @@
 #include "base/Maybe.h"
 #include "defs/AccountBase.h"
 #include "defs/AccountLists.h"
+#include "defs/BattleSlot.h"
 #include "defs/PlayerNotices.h"
 
 /// The player: what the server has pushed of his state, announced on the event bus as it arrives.
@@ -28,7 +29,7 @@ public:
     using GearBonus = std::function<int(const Veltor::zb&)>;
 
     /// Three slots for each of the four troop types. An army list holds their generals, then two position words.
-    static constexpr int battleSlotCount = 12;
+    static constexpr int battleSlotCount = Veltor::BattleSlot::countPerSide;
 
     static inline std::shared_ptr<PlayerNotices> notices;
 

@@ -2,12 +2,13 @@
 
 #include "defs/AccountLists.h"
 #include "defs/AccountProperties.h"
+#include "defs/BattleSlot.h"
 
 namespace standin {
 
 /// Everything that the client's `Account` is told, under the same names.
 struct PlayerState {
-    static constexpr int battleSlotCount = 12;
+    static constexpr int battleSlotCount = Veltor::BattleSlot::countPerSide;
 
 #define DECLARE_PROPERTY(alias, utype, Wire, name, first, ...) Veltor::Wire::Value name = first;
     ACCOUNT_PROPERTIES(DECLARE_PROPERTY, DECLARE_PROPERTY)
