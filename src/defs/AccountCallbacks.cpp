@@ -69,6 +69,7 @@ void notify(void (PlayerNotices::*show)(const QString&), const QString& text) {
 
 } // namespace
 
+// The lists that come by calls of their own; the others are set by name, below.
 #define REPLACES_LIST(Wire, field, callback, event)                                                                    \
     void Account::callback(decltype(field) list) {                                                                     \
         field = std::move(list);                                                                                       \
