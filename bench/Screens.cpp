@@ -77,8 +77,8 @@ private:
     std::map<QString, Cost> m_costs;
 };
 
-#define LIST_PUSH(Wire, name, call) {#name, [](Player& player) { player.push(player.name); }},
-const std::pair<const char*, void (*)(Player&)> listPushes[] = {STANDIN_LISTS(LIST_PUSH, LIST_PUSH)};
+#define LIST_PUSH(Wire, name, ...) {#name, [](Player& player) { player.push(player.name); }},
+const std::pair<const char*, void (*)(Player&)> listPushes[] = {ACCOUNT_LISTS(LIST_PUSH, LIST_PUSH)};
 #undef LIST_PUSH
 
 /// Opens each panel for the first time, which is when it makes its cells, and has every list pushed while it is open.

@@ -2,6 +2,8 @@
 
 #include "base/Maybe.h"
 #include "defs/AccountBase.h"
+#include "defs/AccountLists.h"
+#include "defs/BattleSlot.h"
 #include "defs/PlayerNotices.h"
 
 /// The player: what the server has pushed of his state, announced on the event bus as it arrives.
@@ -27,7 +29,7 @@ public:
     using GearBonus = std::function<int(const Veltor::zb&)>;
 
     /// Three slots for each of the four troop types. An army list holds their generals, then two position words.
-    static constexpr int battleSlotCount = 12;
+    static constexpr int battleSlotCount = Veltor::BattleSlot::countPerSide;
 
     static inline std::shared_ptr<PlayerNotices> notices;
 
@@ -40,49 +42,12 @@ public:
     SCRIPT_FIELD(Veltor::v2, armygroup_2_bings_two)
     SCRIPT_FIELD(std::vector<Veltor::jingjibd>, armygroup_3_bings_one)
     SCRIPT_FIELD(Veltor::v2, armygroup_3_bings_two)
-    SCRIPT_FIELD(std::vector<Veltor::jingjiRanking>, jingjiTargets)
-    SCRIPT_FIELD(std::vector<Veltor::jingjiRanking>, jingjiRankings)
 
-    /// The queues: construction, relay stations, training ground, armament and special events.
-    SCRIPT_FIELD(std::vector<Veltor::timemission>, jiansheMissions)
-    SCRIPT_FIELD(std::vector<Veltor::timemission>, yizhanMissions)
-    SCRIPT_FIELD(std::vector<Veltor::timemission>, xunlianchangMissions)
-    SCRIPT_FIELD(std::vector<Veltor::timemission>, bingbuMissions)
-    SCRIPT_FIELD(std::vector<Veltor::timemission>, specialEvents)
+    /// What the server pushes as lists.
+#define DECLARE_LIST(Wire, name, ...) SCRIPT_FIELD(std::vector<Veltor::Wire::Value>, name)
+    ACCOUNT_LISTS(DECLARE_LIST, DECLARE_LIST)
+#undef DECLARE_LIST
 
-    SCRIPT_FIELD(std::vector<Veltor::zhandouliRanking>, zhandouliRankings)
-    SCRIPT_FIELD(std::vector<Veltor::zhandouliRanking>, huangjinRankings)
-    SCRIPT_FIELD(std::vector<Veltor::zhandouliRanking>, baiyiRankings)
-    SCRIPT_FIELD(std::vector<Veltor::zhandouliRanking>, jlindex_dayRankings)
-    SCRIPT_FIELD(std::vector<Veltor::zhandouliRanking>, lastjlindex_dayRankings)
-    SCRIPT_FIELD(std::vector<Veltor::zhandouliRanking>, lottery_jingongdians)
-
-    /// The generals owned, and the temple's candidates.
-    SCRIPT_FIELD(std::vector<Veltor::bd>, bds)
-    SCRIPT_FIELD(std::vector<Veltor::bd>, tiantanBds)
-    /// The bag, the equipment store and the mythic beasts.
-    SCRIPT_FIELD(std::vector<Veltor::bagitem>, bagitems)
-    SCRIPT_FIELD(std::vector<Veltor::bagitem>, zbitems)
-    SCRIPT_FIELD(std::vector<Veltor::mythzb>, mythzbs)
-
-    /// The mail box, the treasure-hunt log and the operator's pending recharges.
-    SCRIPT_FIELD(std::vector<Veltor::mail>, mails)
-    SCRIPT_FIELD(std::vector<Veltor::mail>, xunbaos)
-    SCRIPT_FIELD(std::vector<Veltor::hall_mail>, hall_mails)
-
-    /// The convoys, the army list of the escort, and what the scouts found.
-    SCRIPT_FIELD(std::vector<Veltor::yunshu>, yunshus)
-    SCRIPT_FIELD(std::vector<int>, yunshu_bings)
-    SCRIPT_FIELD(std::vector<Veltor::v3>, yunshu_detects)
-    /// The expedition's progress and its army list.
-    SCRIPT_FIELD(std::vector<Veltor::timemission>, yuanZheng_process)
-    SCRIPT_FIELD(std::vector<int>, yuanZheng_bings)
-
-    /// The generals and the items of the prestige shops.
-    SCRIPT_FIELD(std::vector<int>, weiwang_jls)
-    SCRIPT_FIELD(std::vector<int>, weiwang_bags)
-    SCRIPT_FIELD(std::vector<int>, dayrewards)
-    SCRIPT_FIELD(std::vector<int>, jlindex_days)
     /// The maintenance notice; empty when there is none.
     SCRIPT_FIELD(QString, quitgame_show)
 

@@ -20,8 +20,22 @@ struct NamedField {
     const char* name;
     Value* field;
 };
-#define NAMED(field)                                                                                                   \
-    { #field, &field }
+
+/// The fields of that type, which the call that sets such a value by name may reach.
+template <class Value>
+std::vector<NamedField<Value>> fieldsOfType(Account& player) {
+    std::vector<NamedField<Value>> fields;
+    const auto consider = [&](const char* name, auto& field) {
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, Value>)
+            fields.push_back({name, &field});
+    };
+#define CONSIDER_LIST(Wire, name, ...) consider(#name, player.name);
+#define CONSIDER_PROPERTY(alias, utype, Wire, name, ...) consider(#name, player.name);
+    ACCOUNT_LISTS(CONSIDER_LIST, CONSIDER_LIST)
+    ACCOUNT_PROPERTIES(CONSIDER_PROPERTY, CONSIDER_PROPERTY)
+    consider("quitgame_show", player.quitgame_show);
+    return fields;
+}
 
 /// The call itself was well formed, so the connection is kept.
 void logUnknownName(const char* call, const QString& name) {
@@ -29,7 +43,8 @@ void logUnknownName(const char* call, const QString& name) {
 }
 
 template <class Value>
-bool store(const char* call, const QString& name, const Value& value, std::initializer_list<NamedField<Value>> fields) {
+bool store(Account& player, const char* call, const QString& name, const Value& value) {
+    const auto fields = fieldsOfType<Value>(player);
     const auto found = std::ranges::find_if(fields, [&](const auto& field) { return name == field.name; });
     if (found == fields.end()) {
         logUnknownName(call, name);
@@ -41,9 +56,8 @@ bool store(const char* call, const QString& name, const Value& value, std::initi
 
 /// The event bears the name of the call.
 template <class Value>
-void storeAndAnnounce(const char* call, const QString& name, const Value& value,
-                      std::initializer_list<NamedField<Value>> fields) {
-    if (store(call, name, value, fields))
+void storeAndAnnounce(Account& player, const char* call, const QString& name, const Value& value) {
+    if (store(player, call, name, value))
         Event::fireOut(call, name, value);
 }
 
@@ -55,25 +69,14 @@ void notify(void (PlayerNotices::*show)(const QString&), const QString& text) {
 
 } // namespace
 
-#define REPLACES_LIST(callback, field, event)                                                                          \
+// The lists that come by calls of their own; the others are set by name, below.
+#define REPLACES_LIST(Wire, field, callback, event)                                                                    \
     void Account::callback(decltype(field) list) {                                                                     \
         field = std::move(list);                                                                                       \
         Event::fireOut(event);                                                                                         \
     }
-REPLACES_LIST(onUpgdate_bagitems, bagitems, "onBagitemsChanged")
-REPLACES_LIST(onUpgdate_bds, bds, "onBdsChanged")
-REPLACES_LIST(onUpgdate_bingbuMissions, bingbuMissions, "onBingbuMissionsChanged")
-REPLACES_LIST(onUpgdate_hall_mails, hall_mails, "on_hall_mailsChanged")
-REPLACES_LIST(onUpgdate_jiansheMissions, jiansheMissions, "onJiansheMissionsChanged")
-REPLACES_LIST(onUpgdate_mails, mails, "onMailsChanged")
-REPLACES_LIST(onUpgdate_mythzbs, mythzbs, "onUpgdate_mythzbs")
-REPLACES_LIST(onUpgdate_specialEvents, specialEvents, "onUpgdate_specialEvents")
-REPLACES_LIST(onUpgdate_tiantanBds, tiantanBds, "onTiantanBdsChanged")
-REPLACES_LIST(onUpgdate_xunbaos, xunbaos, "onXunbaosChanged")
-REPLACES_LIST(onUpgdate_xunlianchangMissions, xunlianchangMissions, "onXunlianchangMissionsChanged")
-REPLACES_LIST(onUpgdate_yizhanMissions, yizhanMissions, "onYizhanMissionsChanged")
-REPLACES_LIST(onUpgdate_yunshus, yunshus, "onUpgdate_yunshus")
-REPLACES_LIST(onUpgdate_zbitems, zbitems, "onZbitemsChanged")
+#define SET_BY_NAME(...)
+ACCOUNT_LISTS(REPLACES_LIST, SET_BY_NAME)
 
 void Account::onbdUpgdate(bd general) {
     if (const auto owned = std::ranges::find(bds, general.index, &bd::index); owned != bds.end())
@@ -94,37 +97,31 @@ void Account::onBattleBingsUpdate(QString name, bd general) {
 // The calls that name the field they set.
 
 void Account::onUpgdate_ints(QString name, std::vector<int> list) {
-    storeAndAnnounce("onUpgdate_ints", name, list,
-                     {NAMED(yunshu_bings), NAMED(weiwang_jls), NAMED(weiwang_bags), NAMED(dayrewards),
-                      NAMED(jlindex_days), NAMED(yuanZheng_bings), NAMED(jingjiTargeted)});
+    storeAndAnnounce(*this, "onUpgdate_ints", name, list);
 }
 
 void Account::onUpgdate_strs(QString name, std::vector<QString> list) {
-    storeAndAnnounce("onUpgdate_strs", name, list, {}); // the player has no list of texts
+    storeAndAnnounce(*this, "onUpgdate_strs", name, list); // the player has no list of texts
 }
 
 void Account::onUpgdate_unicode(QString name, QString text) {
-    storeAndAnnounce("onUpgdate_unicode", name, text, {NAMED(quitgame_show), NAMED(playername)});
+    storeAndAnnounce(*this, "onUpgdate_unicode", name, text);
 }
 
 void Account::onUpgdate_jingjiRankings(QString name, std::vector<jingjiRanking> list) {
-    storeAndAnnounce("onUpgdate_jingjiRankings", name, list, {NAMED(jingjiTargets), NAMED(jingjiRankings)});
+    storeAndAnnounce(*this, "onUpgdate_jingjiRankings", name, list);
 }
 
 void Account::onUpgdate_v3(QString name, std::vector<v3> list) {
-    storeAndAnnounce("onUpgdate_v3", name, list, {NAMED(yunshu_detects)});
+    storeAndAnnounce(*this, "onUpgdate_v3", name, list);
 }
 
 void Account::onUpgdate_v4(QString name, std::vector<timemission> list) {
-    storeAndAnnounce("onUpgdate_v4", name, list,
-                     {NAMED(yuanZheng_process), NAMED(jiansheMissions), NAMED(yizhanMissions),
-                      NAMED(xunlianchangMissions), NAMED(bingbuMissions), NAMED(specialEvents)});
+    storeAndAnnounce(*this, "onUpgdate_v4", name, list);
 }
 
 void Account::onUpgdate_zhandouliRankings(QString name, std::vector<zhandouliRanking> list) {
-    if (store("onUpgdate_zhandouliRankings", name, list,
-              {NAMED(zhandouliRankings), NAMED(huangjinRankings), NAMED(baiyiRankings), NAMED(jlindex_dayRankings),
-               NAMED(lastjlindex_dayRankings), NAMED(lottery_jingongdians)}))
+    if (store(*this, "onUpgdate_zhandouliRankings", name, list))
         Event::fireOut("onUpgdate_zhandouliRankings");
 }
 

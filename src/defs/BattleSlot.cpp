@@ -10,11 +10,12 @@ namespace {
 
 constexpr std::array troopNames{"Qibing", "Daodunbing", "Qiangbing", "Gongbing"};
 constexpr int slotsPerTroop = 3;
+static_assert(std::ssize(troopNames) * slotsPerTroop == BattleSlot::countPerSide);
 
 } // namespace
 
 std::optional<BattleSlot> BattleSlot::named(const QString& name) {
-    for (int index = 0; index < std::ssize(troopNames) * slotsPerTroop; ++index) {
+    for (int index = 0; index < countPerSide; ++index) {
         const BattleSlot slot{.index = index, .isEnemy = name.contains(u"emeny")};
         if (slot.name() == name)
             return slot;

@@ -37,29 +37,48 @@ struct Form {
 template <class Wire>
 constexpr bool hasCodec = wireTypeName<Wire> != nullptr;
 
-template <class Wire>
+/// A field's name as a template argument.
+template <size_t size>
+struct FieldName {
+    constexpr FieldName(const char (&text)[size]) { std::copy_n(text, size, value); }
+    char value[size];
+};
+
+/// The slots that such a list has in place of a codec's.
+template <class Record, FieldName field>
+struct NestedListSlots {
+    static inline CodecSlot read{wireTypeName<Record>, field.value, "createFromStreamEx"};
+    static inline CodecSlot write{wireTypeName<Record>, field.value, "addToStreamEx"};
+};
+
+template <class Wire, class Record, FieldName field>
 typename Wire::Value readField(MemoryStream& stream) {
-    if constexpr (hasCodec<Wire>)
+    if constexpr (hasCodec<Wire>) {
         return readValue<Wire>(stream);
-    else
+    } else {
+        PATCHABLE_AT((NestedListSlots<Record, field>::read.slot), typename Wire::Value, stream);
         return Form<Wire>::read(stream);
+    }
 }
 
-template <class Wire>
+template <class Wire, class Record, FieldName field>
 void writeField(Bundle& bundle, const typename Wire::Value& value) {
-    if constexpr (hasCodec<Wire>)
+    if constexpr (hasCodec<Wire>) {
         writeValue<Wire>(bundle, value);
-    else
+    } else {
+        PATCHABLE_AT((NestedListSlots<Record, field>::write.slot), void, bundle, value);
         Form<Wire>::write(bundle, value);
+    }
 }
 
-#define READ_FIELD(Wire, name) .name = readField<Wire>(stream),
-#define WRITE_FIELD(Wire, name) writeField<Wire>(bundle, record.name);
-#define RECORD_FORM(id, Record)                                                                                        \
+#define READ_FIELD(Wire, name) .name = readField<Wire, Record, #name>(stream),
+#define WRITE_FIELD(Wire, name) writeField<Wire, Record, #name>(bundle, record.name);
+#define RECORD_FORM(id, Owner)                                                                                         \
     template <>                                                                                                        \
-    struct Form<Record> {                                                                                              \
-        static Record read(MemoryStream& stream) { return {FIELDS_OF_##Record(READ_FIELD)}; }                          \
-        static void write(Bundle& bundle, const Record& record) { FIELDS_OF_##Record(WRITE_FIELD) }                    \
+    struct Form<Owner> {                                                                                               \
+        using Record = Owner;                                                                                          \
+        static Record read(MemoryStream& stream) { return {FIELDS_OF_##Owner(READ_FIELD)}; }                           \
+        static void write(Bundle& bundle, const Record& record) { FIELDS_OF_##Owner(WRITE_FIELD) }                     \
     };
 RECORD_TYPES(RECORD_FORM)
 

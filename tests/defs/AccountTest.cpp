@@ -108,13 +108,20 @@ TEST_F(Player, BattleSlotsAreFoundByTheirNames) {
     EXPECT_THROW(player.getBDbyname("onGongbing_4Changed"), base::Error);
 }
 
-TEST_F(Player, ANamedSetterFiresOnlyItsOwnEvent) {
+TEST_F(Player, ANamedSetterReachesPropertiesTooAndFiresOnlyItsOwnEvent) {
     player.onUpgdate_unicode("playername", "关羽");
     EXPECT_EQ(player.playername, "关羽");
     EXPECT_EQ(eventArguments, (QVariantList{"playername", "关羽"}));
     player.onUpgdate_zhandouliRankings("huangjinRankings", {});
     EXPECT_THAT(eventArguments, IsEmpty());
-    EXPECT_THAT(events, ElementsAre("onUpgdate_unicode", "onUpgdate_zhandouliRankings"));
+    player.onUpgdate_ints("jingjiTargeted", {1001, 3});
+    player.onUpgdate_v4("jiansheMissions", {{.missionID = 4}});
+    player.onUpgdate_unicode("quitgame_show", "维护");
+    EXPECT_THAT(events, ElementsAre("onUpgdate_unicode", "onUpgdate_zhandouliRankings", "onUpgdate_ints",
+                                    "onUpgdate_v4", "onUpgdate_unicode"));
+    EXPECT_THAT(player.jingjiTargeted, ElementsAre(1001, 3));
+    EXPECT_EQ(player.jiansheMissions.at(0).missionID, 4);
+    EXPECT_EQ(player.quitgame_show, "维护");
 }
 
 TEST_F(Player, AnArmyGroupGoesByEitherOfItsNames) {

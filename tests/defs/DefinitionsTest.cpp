@@ -31,6 +31,18 @@ TEST_F(Definitions, NoRowSharesItsNameOrIdWithAnother) {
     EXPECT_FALSE(module.propertys.at("baihu")->defaultVal.isValid());
 }
 
+TEST_F(Definitions, AResetBuildsEveryTableAgainFromNewObjects) {
+    const auto oldModule = EntityDef::moduledefs.at("Account");
+    const auto oldCodec = EntityDef::id2datatypes.at(24);
+    EXPECT_TRUE(EntityDef::reset());
+    EXPECT_NE(EntityDef::moduledefs.at("Account"), oldModule);
+    EXPECT_NE(EntityDef::id2datatypes.at(24), oldCodec);
+    EXPECT_EQ(EntityDef::idmoduledefs.at(1), EntityDef::moduledefs.at("Account"));
+    EXPECT_EQ(EntityDef::moduledefs.size(), 1u);
+    EXPECT_EQ(EntityDef::datatype2id.size(), 115u);
+    EXPECT_EQ(EntityDef::moduledefs.at("Account")->methods.size(), 167u);
+}
+
 TEST_F(Definitions, BasicCodecsCheckAndConvert) {
     constexpr double infinity = std::numeric_limits<double>::infinity();
     const struct {

@@ -54,19 +54,19 @@ void fill(List& list, int& serial) {
 
 void fillEverything(Player& player, int serial) {
 #define FILL_PROPERTY(alias, utype, Wire, name, ...) fill(player.name, serial);
-#define FILL(Wire, name, call) fill(player.name, serial);
+#define FILL(Wire, name, ...) fill(player.name, serial);
     ACCOUNT_PROPERTIES(FILL_PROPERTY, FILL_PROPERTY)
-    STANDIN_LISTS(FILL, FILL)
+    ACCOUNT_LISTS(FILL, FILL)
     OTHER_FIELDS(FILL)
     fill(player.wufang_bings, serial);
     fill(player.difang_bings, serial);
 }
 
 void expectSame(const Account& account, const standin::PlayerState& player) {
-#define COMPARE(Wire, name, call) EXPECT_TRUE(account.name == player.name) << #name;
+#define COMPARE(Wire, name, ...) EXPECT_TRUE(account.name == player.name) << #name;
 #define COMPARE_PROPERTY(alias, utype, Wire, name, ...) COMPARE(Wire, name, )
     ACCOUNT_PROPERTIES(COMPARE_PROPERTY, COMPARE_PROPERTY)
-    STANDIN_LISTS(COMPARE, COMPARE)
+    ACCOUNT_LISTS(COMPARE, COMPARE)
     OTHER_FIELDS(COMPARE)
     EXPECT_TRUE(std::ranges::equal(account.wufang_bings, player.wufang_bings));
     EXPECT_TRUE(std::ranges::equal(account.difang_bings, player.difang_bings));

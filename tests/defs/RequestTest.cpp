@@ -67,6 +67,13 @@ TEST_F(Request, RowsCarryPatchSlotsUnderTheirOwnNames) {
     });
     update(hex("00 0a"));
     EXPECT_EQ(player.baihu.type, 4);
+
+    // A list inside a record has no codec, but a slot all the same; this one reads nothing.
+    base::patch::install("Veltor::DATATYPE_bd::DATATYPE__bd_jdskills_ArrayType_ChildArray::createFromStreamEx",
+                         [](const QVariantList&) { return QVariantList{9}; });
+    call(hex("00 1b") + QByteArray(188 + 104, 0));
+    EXPECT_EQ(player.bds.at(0).jdskills, std::vector{9});
+    EXPECT_EQ(base::patch::names().filter("_ArrayType_ChildArray::").size(), 2 * 11);
 }
 
 } // namespace

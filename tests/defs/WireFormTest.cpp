@@ -138,6 +138,22 @@ const std::vector<CallCase> serverCalls{
      "onBagitemsChanged",
      "bagitems"},
     {{"onUpgdate_mails", values(std::vector{letter}), hex("00 0d 01000000") + letterBytes}, "onMailsChanged", "mails"},
+    {{"onUpgdate_hall_mails", values(std::vector{hall_mail{.senderID = 1, .receiveID = 2, .mail = letter}}),
+      hex("00 08 01000000") + int32Run(1, 2) + letterBytes},
+     "on_hall_mailsChanged",
+     "hall_mails"},
+    {{"onUpgdate_ints", values(QString("dayrewards"), std::vector{1, -1}),
+      hex("00 09") + "dayrewards" + hex("00 02000000 01000000 ffffffff")},
+     "onUpgdate_ints",
+     "dayrewards"},
+    {{"onUpgdate_v3", values(QString("yunshu_detects"), std::vector<v3>{{.index = 1, .value = 2, .value2 = 3}}),
+      hex("00 13") + "yunshu_detects" + hex("00 01000000") + int32Run(1, 3)},
+     "onUpgdate_v3",
+     "yunshu_detects"},
+    {{"onUpgdate_unicode", values(QString("quitgame_show"), QString("关")),
+      hex("00 12") + "quitgame_show" + hex("00 03000000 e585b3")},
+     "onUpgdate_unicode",
+     "quitgame_show"},
     {{"onUpgdate_yunshus", values(std::vector{convoy}), hex("00 18 01000000") + convoyBytes},
      "onUpgdate_yunshus",
      "yunshus"},
@@ -209,6 +225,23 @@ TEST_F(WireForm, ServerCalls) {
         standin::codec::writeServerCall(pushed, row.name, row.values);
         EXPECT_EQ(pushed.getbuffer(), row.bytes);
     }
+}
+
+TEST_F(WireForm, ABattleSlotAndAListOfTextsHaveFormsOfTheirOwn) {
+    const QByteArray slot = hex("00 03") + "onQibing_2Changed" + hex("00") + generalBytes;
+    call(slot);
+    EXPECT_EQ(player.wufang_bings.at(1), general);
+    EXPECT_EQ(takeEvents(), QStringList{"onQibing_2Changed"});
+    EXPECT_EQ(eventArguments, values(general));
+
+    MemoryStream pushed;
+    standin::codec::writeServerCall(pushed, "onBattleBingsUpdate", values(QString("onQibing_2Changed"), general));
+    EXPECT_EQ(pushed.getbuffer(), slot);
+
+    // The player has no list of texts, so only the stand-in's end shows this one.
+    MemoryStream texts;
+    standin::codec::writeServerCall(texts, "onUpgdate_strs", values(QString("names"), std::vector<QString>{"a", ""}));
+    EXPECT_EQ(texts.getbuffer(), hex("00 10") + "names" + hex("00 02000000 6100 00"));
 }
 
 TEST_F(WireForm, AMessageCutShortAnywhereChangesNothingAndFiresNothing) {

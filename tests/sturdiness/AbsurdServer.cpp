@@ -24,9 +24,9 @@ void distortField(Player& player, Distorter& distorter) {
 
 #define FIELD(name) Field{#name, distortField<&PlayerState::name>},
 #define PROPERTY_FIELD(alias, utype, Wire, name, ...) FIELD(name)
-#define LIST_FIELD(Wire, name, call) FIELD(name)
+#define LIST_FIELD(Wire, name, ...) FIELD(name)
 const std::vector properties{ACCOUNT_PROPERTIES(PROPERTY_FIELD, PROPERTY_FIELD)};
-const std::vector lists{STANDIN_LISTS(LIST_FIELD, LIST_FIELD)};
+const std::vector lists{ACCOUNT_LISTS(LIST_FIELD, LIST_FIELD)};
 
 QString distortOneOf(const std::vector<Field>& fields, standin::Server& server, Dice& dice, Distorter& distorter) {
     const Field& field = dice.pick(fields);
@@ -44,8 +44,8 @@ Value sampleOf(const PlayerState& player, Dice& dice) {
         else if constexpr (std::is_same_v<Value, Element>)
             samples.push_back(list.empty() ? nullptr : &dice.pick(list));
     };
-#define CONSIDER(Wire, name, call) consider(player.name);
-    STANDIN_LISTS(CONSIDER, CONSIDER)
+#define CONSIDER(Wire, name, ...) consider(player.name);
+    ACCOUNT_LISTS(CONSIDER, CONSIDER)
     consider(player.armygroup_1_bings_one);
     const Value* sample = samples.empty() ? nullptr : dice.pick(samples);
     return sample ? *sample : Value();
@@ -120,7 +120,7 @@ QString AbsurdServer::nameFor(const QString& call) {
 #define ADD_NAME(Wire, name, carrier)                                                                                  \
     if (call == u"" #carrier)                                                                                          \
         names << #name;
-    STANDIN_LISTS(SKIP, ADD_NAME)
+    ACCOUNT_LISTS(SKIP, ADD_NAME)
 
     if (call == u"onUpgdate_unicode") {
         names << "playername"

@@ -48,13 +48,13 @@ void Player::pushProperties(const void* forced) {
 }
 
 void Player::pushLists(const void* forced) {
-#define PUSH_OWN(Wire, name, call)                                                                                     \
+#define PUSH_OWN(Wire, name, call, ...)                                                                                \
     if (isDue(name, m_pushed.name, forced))                                                                            \
         sendCall(#call, listOf(name));
 #define PUSH_NAMED(Wire, name, call)                                                                                   \
     if (isDue(name, m_pushed.name, forced))                                                                            \
         sendCall(#call, listOf(QStringLiteral(#name), name));
-    STANDIN_LISTS(PUSH_OWN, PUSH_NAMED)
+    ACCOUNT_LISTS(PUSH_OWN, PUSH_NAMED)
     PUSH_NAMED(UNICODE, quitgame_show, onUpgdate_unicode)
     pushArmies(forced);
 }
