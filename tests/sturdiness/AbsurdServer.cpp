@@ -91,9 +91,9 @@ void AbsurdServer::recover() {
         player.setPassword(standin::Settings().password);
         // Calls have set on the client what the stand-in never stored, so everything is told again.
 #define TELL_PROPERTY(alias, utype, Wire, name, ...) player.push(player.name);
-#define TELL_LIST(Wire, name, call) player.push(player.name);
+#define TELL_LIST(Wire, name, ...) player.push(player.name);
         ACCOUNT_PROPERTIES(TELL_PROPERTY, TELL_PROPERTY)
-        STANDIN_LISTS(TELL_LIST, TELL_LIST)
+        ACCOUNT_LISTS(TELL_LIST, TELL_LIST)
         for (const auto* group :
              {&player.armygroup_1_bings_one, &player.armygroup_2_bings_one, &player.armygroup_3_bings_one})
             player.push(*group);
