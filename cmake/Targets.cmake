@@ -81,13 +81,14 @@ function(corvenna_qml_module name uri)
         set(no_cachegen NO_CACHEGEN)
     endif()
 
-    # Scenes hold no logic, so there is nothing worth compiling further than bytecode.
-    set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${name} URI ${uri} VERSION 1.0 NO_PLUGIN NO_LINT ${no_cachegen}
         RESOURCE_PREFIX /qt/qml OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${folder}
         IMPORTS ${arg_IMPORTS} DEPENDENCIES QtQuick QML_FILES ${scenes} RESOURCES ${arg_RESOURCES})
 
-    # Each scene's bytecode is an array in a source file of its own. As one file they compile in seconds, not minutes.
+    # Each scene's bindings are compiled to C++ where their types are known, and to bytecode where not, in a source
+    # file of its own. Compiled bindings read and write properties past the JavaScript heap, so that play leaves little
+    # garbage to collect: a collection marks the whole scene and takes longer than a frame. As one file the scenes'
+    # sources compile in seconds, not minutes.
     get_target_property(bytecode ${name} SOURCES)
     list(FILTER bytecode INCLUDE REGEX "/qmlcache/.*_qml\\.cpp$")
     if(bytecode)
