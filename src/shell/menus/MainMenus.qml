@@ -8,11 +8,13 @@ SceneObject {
 
     // `panels` are those in which the entry is highlighted.
     component Entry: MenuButton {
-        property var panels: []
+        property alias panels: entry.panels
+        property alias submenu: entry.submenu
 
-        selected: panels.indexOf(menus.currentPanel) >= 0
         Layout.fillWidth: true
         Layout.preferredWidth: 1
+
+        MenuEntry { id: entry }
     }
     component SheetEntry: Entry {
         iconSize: 64
@@ -20,7 +22,6 @@ SceneObject {
     }
     component Open: Call { target: panelSwitch; method: "setCurrentUIByName" }
 
-    property string currentPanel
     readonly property alias transportButton: transport
     readonly property alias lordButton: lord
     readonly property alias settingsButton: settings
@@ -55,7 +56,7 @@ SceneObject {
             Entry {
                 text: "更多"
                 icon: "menu/more"
-                selected: Array.from(entries.children).some(entry => entry.selected)
+                submenu: sheet
                 actions: [Show { target: sheet }, Hide { target: bar }]
             }
         }

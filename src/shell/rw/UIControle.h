@@ -45,7 +45,7 @@ public Q_SLOTS:
     void init();
 
 Q_SIGNALS:
-    /// For the scene's own bindings, such as the highlight of a menu entry.
+    /// For the highlight of the menu entries.
     void switched(const QString& name);
 
 private:
