@@ -14,12 +14,14 @@ ListRow {
     }
 
     Icon {
-        readonly property bool hasMedal: ["1", "2", "3"].includes(rank.text)
+        id: medal
+
+        readonly property bool hasMedal: rank.text === "1" || rank.text === "2" || rank.text === "3"
 
         size: Theme.tapSize
         sprite: !rank.active ? "menu/arena" : hasMedal ? "mark/medal-" + rank.text : ""
 
-        Title { id: rank; anchors.fill: parent; alignment: Qt.AlignCenter; opacity: parent.hasMedal ? 0 : 1 }
+        Title { id: rank; anchors.fill: parent; alignment: Qt.AlignCenter; opacity: medal.hasMedal ? 0 : 1 }
     }
     Heading { id: player; Layout.fillWidth: true }
     Icon { size: 28; sprite: "resource/points" }
