@@ -49,7 +49,9 @@ TEST_F(Menus, EachEntryOpensItsPanelAndLeavesTheBarInReach) {
     for (const auto& [caption, panel] : entries) {
         EXPECT_EQ(targetOf(caption), panel);
         ASSERT_TRUE(button("更多")) << caption.toStdString();
-        EXPECT_NE(button("更多")->isSelected(), bool(button(caption, engine::findObject("menus"))));
+        const auto entryInBar = button(caption, engine::findObject("menus"));
+        EXPECT_NE(button("更多")->isSelected(), bool(entryInBar));
+        EXPECT_TRUE(!entryInBar || entryInBar->isSelected()) << caption.toStdString();
     }
 
     edit([](standin::Player& player) { player.yuanZheng_process.clear(); });
