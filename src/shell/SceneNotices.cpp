@@ -7,6 +7,14 @@
 #include "shell/rw/TextControl.h"
 
 namespace shell {
+namespace {
+
+/// Toasts belong to the main scene, and even there only to one that has somewhere to put them.
+base::Ref<RW::MSGManage> toastManager() {
+    return HX::hub() ? engine::find<RW::MSGManage>() : base::Ref<RW::MSGManage>();
+}
+
+} // namespace
 
 void SceneNotices::addBattleText(const QString& text) {
     if (const auto hub = HX::hub())
@@ -19,13 +27,13 @@ void SceneNotices::broadcast(const QString& text) {
 }
 
 void SceneNotices::showToast(const QString& text) {
-    if (HX::hub())
-        HX::toast(text);
+    if (const auto manager = toastManager())
+        manager->show(text);
 }
 
 void SceneNotices::showSecondToast(const QString& text) {
-    if (HX::hub())
-        engine::find<RW::MSGManage>()->show2(text);
+    if (const auto manager = toastManager())
+        manager->show2(text);
 }
 
 } // namespace shell

@@ -68,6 +68,16 @@ TEST_F(Framework, ToastsVanishAndNoticesStack) {
     EXPECT_EQ(heightOf(manager->hall_show("三")), first);
 }
 
+TEST_F(Framework, TheServersToastsAreDroppedInAMainSceneWithoutAToastManager) {
+    engine::find<RW::MSGManage>()->object().destroy();
+    frames();
+    ASSERT_FALSE(engine::find<RW::MSGManage>());
+    edit([](standin::Player& player) {
+        player.show("一");
+        player.show2("二");
+    });
+}
+
 TEST_F(Framework, TheLogStartsAgainWhenItIsFull) {
     const auto log = HX::hub()->textControl;
     log->clear();
