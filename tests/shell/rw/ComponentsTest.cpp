@@ -73,6 +73,28 @@ TEST_F(Components, OnlyThePlaceAtTheEndOfTheLocationLineIsRewritten) {
     EXPECT_EQ(navigation->local_txt->text(), "洛阳1");
 }
 
+TEST_F(Components, ASwitchPutsEveryListedPanelBackFirstTheCurrentOneIncluded) {
+    load(R"(SceneObject { name: "emptyitem"; UIItem { id: none } }
+            SceneObject { name: "mail"; x: 700; y: 20; UIItem { id: mail } }
+            SceneObject { name: "other"; x: 700; UIItem {} }
+            UIControle { emptyitem: none; uiItems: [mail] })");
+    const auto navigation = engine::find<RW::UIControle>();
+    const auto mail = engine::findObject("mail");
+    navigation->setCurrentUIByName("mail");
+    EXPECT_EQ(mail->position(), QPointF(0, 20));
+
+    mail->setY(300);
+    navigation->setCurrentUIByName("mail");
+    EXPECT_EQ(mail->position(), QPointF(0, 20)) << "the current panel goes back to its place before it slides in";
+
+    navigation->setCurrentUIByName("other");
+    EXPECT_EQ(navigation->currentUIName, "mail") << "a panel that the scene does not list is none of the controller's";
+    EXPECT_EQ(engine::findObject("other")->x(), 700);
+
+    EXPECT_EQ(navigation->local(), "") << "without a location line";
+    navigation->setLocal("许昌");
+}
+
 TEST_F(Components, DebugMatchLogsTheGroup) {
     load(R"qml(TextWidget { id: caption; text: "LV 15/50" }
                DebugMatch { total_txt: caption; total_pattern: "(\\d+)/(\\d+)"; total_i: 2 })qml");
