@@ -3,6 +3,7 @@
 #include "shell/rw/SetTimeOut.h"
 #include "shell/rw/SmallScene.h"
 #include "shell/rw/UIControle.h"
+#include "shell/startup/PlatformSet.h"
 
 namespace test {
 namespace {
@@ -93,6 +94,14 @@ TEST_F(Components, ASwitchPutsEveryListedPanelBackFirstTheCurrentOneIncluded) {
 
     EXPECT_EQ(navigation->local(), "") << "without a location line";
     navigation->setLocal("许昌");
+}
+
+TEST_F(Components, ThePlatformSettingsKeepTheIconsThatTheSceneGives) {
+    load(R"(PlatformSet { sprites_379: "map"; sprites_380_395: ["first"] })");
+    const auto set = engine::find<RW::PlatformSet>();
+    EXPECT_EQ(set->sprites_379, "map");
+    EXPECT_THAT(set->sprites_380_395, ElementsAre("first"));
+    EXPECT_EQ(set->sprites_396_411.size(), 16) << "composed where the scene gives none";
 }
 
 TEST_F(Components, DebugMatchLogsTheGroup) {
