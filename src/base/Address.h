@@ -12,8 +12,8 @@ enum class AddressFamily { IPv4 = 2, IPv6 = 23 };
 /// Where a socket is to connect, and which kind of socket it takes.
 struct Address {
     Q_GADGET
-    SCRIPT_FIELD(QString, ip)
-    SCRIPT_FIELD(base::AddressFamily, family, AddressFamily::IPv4)
+    SCRIPT_FIELD(QString, newServerIp)
+    SCRIPT_FIELD(base::AddressFamily, mIPType, AddressFamily::IPv4)
 };
 
 /// The platform's answer for a host, as "<address>&&ipv4" or "<address>&&ipv6". Ours is always the host and IPv4.

@@ -45,10 +45,11 @@ class Ads : public QObject {
 public:
     using Extras = QMap<QString, QString>;
 
-    /// A banner adapts to `adaptiveWidth` in the current orientation.
+    /// A banner adapts to `adaptiveWidth` in `adaptiveOrientation`.
     struct BannerFormat {
         QSize size;
         int adaptiveWidth = 0;
+        Qt::ScreenOrientation adaptiveOrientation = Qt::PrimaryOrientation;
     };
 
     void setVideoListener(std::weak_ptr<VideoAdListener> listener) { m_videoListener = std::move(listener); }

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMessageAuthenticationCode>
 #include <QSaveFile>
+#include <QScreen>
 
 namespace platform::device {
 namespace {
@@ -50,6 +51,11 @@ QString identifier() {
     const QByteArray digest = QMessageAuthenticationCode::hash(
         "Corvenna", machineId.isEmpty() ? madeUpMachineId() : machineId, QCryptographicHash::Sha256);
     return QString::fromLatin1(digest.first(identifierBytes).toHex());
+}
+
+Qt::ScreenOrientation orientation() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->orientation() : Qt::PrimaryOrientation;
 }
 
 QString clipboardText() {

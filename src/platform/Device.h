@@ -21,6 +21,9 @@ void pretendToBe(std::optional<Kind> kind);
 /// 32 lower-case hexadecimal digits, the same in every run. It does not give the machine's own identifier away.
 QString identifier();
 
+/// How the screen is turned now; the primary orientation where no screen is known.
+Qt::ScreenOrientation orientation();
+
 QString clipboardText();
 void copyToClipboard(const QString& text);
 

@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 
+#include <QMetaEnum>
+
 namespace platform {
 namespace {
 
@@ -50,8 +52,9 @@ void SimulatedAds::showVideo(const QString& placement, const Extras& extras) {
 }
 
 void SimulatedAds::loadBanner(const QString& placement, const BannerFormat& format) {
-    requests.append(base::format("loadBanner {0} {1}x{2} {3}", placement, format.size.width(), format.size.height(),
-                                 format.adaptiveWidth));
+    requests.append(base::format(
+        "loadBanner {0} {1}x{2} {3} {4}", placement, format.size.width(), format.size.height(), format.adaptiveWidth,
+        QString::fromLatin1(QMetaEnum::fromType<Qt::ScreenOrientation>().valueToKey(format.adaptiveOrientation))));
     tellBannerListener([=](auto& listener) { listener.onAdLoad(placement); });
 }
 

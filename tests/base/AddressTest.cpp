@@ -9,7 +9,7 @@ using base::AddressFamily;
 TEST(Address, IsTheGivenOneOverIPv4UnlessThePlatformAnswersWithIPv6) {
     const auto choose = [] {
         const base::Address address = base::chooseAddress("10.0.0.1", "20013");
-        return std::pair(address.ip, address.family);
+        return std::pair(address.newServerIp, address.mIPType);
     };
     const auto answerWith = [](const QString& answer) {
         base::patch::install("RW::Util::GetIPv6", [=](const QVariantList&) { return answer; });

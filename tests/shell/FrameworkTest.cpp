@@ -66,6 +66,14 @@ TEST_F(Framework, ToastsVanishAndNoticesStack) {
     EXPECT_EQ(heightOf(manager->hall_show("二")), first + 35);
     wait(1.1);
     EXPECT_EQ(heightOf(manager->hall_show("三")), first);
+
+    const base::Ref toast = manager->show("四");
+    const qreal start = heightOf(toast.get());
+    wait(1.1);
+    const qreal rise = start - heightOf(toast.get());
+    manager->moveUP(0.5);
+    EXPECT_GT(rise, 0);
+    EXPECT_EQ(start - heightOf(toast.get()), rise * 1.5) << "the layer moves in units of the rise";
 }
 
 TEST_F(Framework, TheServersToastsAreDroppedInAMainSceneWithoutAToastManager) {

@@ -63,10 +63,10 @@ void NetworkInterfaceBase::connectTo(const QString& ip, int port, ConnectCallbac
 
     const base::Address address = base::chooseAddress(ip, base::toText(port));
     closeSocket(); // of a connect that is still under way
-    _socket = createSocket(address.family);
+    _socket = createSocket(address.mIPType);
 
     const auto state = std::make_shared<ConnectState>();
-    state->connectIP = address.ip;
+    state->connectIP = address.newServerIp;
     state->connectPort = port;
     state->connectCB = std::move(callback);
     state->userData = userData;
@@ -74,7 +74,7 @@ void NetworkInterfaceBase::connectTo(const QString& ip, int port, ConnectCallbac
     state->networkInterface = shared_from_this();
     prepareConnect(*state);
 
-    Dbg::DEBUG_MSG(base::format("connect to {0}:{1} ...", address.ip, port));
+    Dbg::DEBUG_MSG(base::format("connect to {0}:{1} ...", address.newServerIp, port));
     Event::registerIn("_onConnectionState", this, "_onConnectionState");
     socketJobs::start(_socket, [state] {
         state->networkInterface->_asyncConnect(*state);

@@ -6,7 +6,7 @@
 namespace RW {
 namespace {
 
-constexpr qreal riseHeight = 100;
+constexpr qreal riseHeight = 100; // pixels in a unit of the toasts' rise
 constexpr double riseSeconds = 1;
 constexpr float textSeconds = 2;
 constexpr float noticeSeconds = 1;
@@ -50,7 +50,7 @@ void MSGManage::destroyObject(engine::SceneObject* target) {
 
 void MSGManage::moveUP(float speed) {
     PATCHABLE(speed);
-    object().setY(object().y() - speed);
+    object().setY(object().y() - speed * riseHeight);
 }
 
 engine::Text* MSGManage::showText(QQmlComponent& toastTemplate, const QString& content) {

@@ -26,6 +26,7 @@ public Q_SLOTS:
     /// A notice that stays for a second, below those still alive.
     engine::Text* hall_show(const QString& content);
     void destroyObject(engine::SceneObject* target);
+    /// Moves the whole layer up by `speed` units of the toasts' rise.
     void moveUP(float speed);
 
 private:

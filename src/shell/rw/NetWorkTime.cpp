@@ -7,6 +7,8 @@
 #include "shell/rw/SetTimeOut.h"
 #include "shell/rw/Util.h"
 
+#include <QTimeZone>
+
 #include <cmath>
 
 namespace RW {
@@ -18,20 +20,37 @@ constexpr double msPerHour = 3'600'000;
 constexpr qint64 msFromYear1To1970 = 62'135'596'800'000;
 constexpr qint64 msFrom1970ToYear10000 = 253'402'300'800'000;
 
-// The stored form: 100-nanosecond ticks since the year 1 in the low 62 bits. The top bit marks a time of the device
-// clock, whose ticks are those of UTC.
+// The stored form: 100-nanosecond ticks since the year 1 in the low 62 bits, and the kind of the date-time in the top
+// two. A time of the device clock is stored by its UTC ticks.
 constexpr qint64 ticksPerMs = 10'000;
 constexpr qint64 ticksMask = (qint64{1} << 62) - 1;
-constexpr qint64 deviceLocalBit = std::numeric_limits<qint64>::min();
+constexpr qint64 utcKind = qint64{1} << 62;
+constexpr qint64 deviceLocalKind = std::numeric_limits<qint64>::min();
+
+/// The zone of a date-time that has none, such as the service's: its wall time counts as UTC's.
+const QTimeZone& noZone() {
+    static const QTimeZone zone("Corvenna/NoZone", 0, "no zone", "", QLocale::AnyTerritory, "");
+    return zone;
+}
+
+bool hasNoZone(const QDateTime& time) {
+    return time.timeSpec() == Qt::TimeZone && time.timeZone() == noZone();
+}
 
 qint64 toStoredForm(const QDateTime& time) {
     const qint64 ticks = (time.toMSecsSinceEpoch() + msFromYear1To1970) * ticksPerMs;
-    return time.timeSpec() == Qt::UTC ? ticks : ticks | deviceLocalBit;
+    if (hasNoZone(time))
+        return ticks;
+    return ticks | (time.timeSpec() == Qt::UTC ? utcKind : deviceLocalKind);
 }
 
 QDateTime fromStoredForm(qint64 stored) {
-    const QDateTime time = NetWorkTime::T1970().addMSecs((stored & ticksMask) / ticksPerMs - msFromYear1To1970);
-    return stored & deviceLocalBit ? time.toOffsetFromUtc(base::clock::gameZoneOffsetSeconds) : time;
+    const qint64 ms = (stored & ticksMask) / ticksPerMs - msFromYear1To1970;
+    if (stored & deviceLocalKind)
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, base::clock::gameZoneOffsetSeconds);
+    if (stored & utcKind)
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    return NetWorkTime::T1970().addMSecs(ms);
 }
 
 } // namespace
@@ -43,7 +62,7 @@ QDateTime NetWorkTime::now() {
 
 QDateTime NetWorkTime::T1970() {
     PATCHABLE_STATIC_R(QDateTime);
-    return QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+    return QDateTime::fromMSecsSinceEpoch(0, noZone());
 }
 
 bool NetWorkTime::isinited() const {

@@ -9,7 +9,7 @@ namespace RW {
 
 /// The network clock: asks a time service for the time once a second. It feeds only the daily callback.
 ///
-/// A date-time "without a zone", as every value of the service is, is held as Qt::UTC.
+/// The service's values are date-times without a zone, held in a zone of their own whose wall time is UTC's.
 class NetWorkTime : public engine::Component {
     Q_OBJECT
     QML_ELEMENT

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/Stage.h"
+#include "platform/Device.h"
 #include "shell/rw/BannerCallback.h"
 #include "shell/rw/VideoAdCallback.h"
 
@@ -41,7 +42,9 @@ void RWAds::loadBannerAd() {
         bannerCallback = std::make_shared<BannerCallback>(this);
         ads().setBannerListener(bannerCallback);
     }
-    ads().loadBanner(mediation_bannerid, {.size = {screenWidth, screenHeight}, .adaptiveWidth = screenWidth});
+    ads().loadBanner(mediation_bannerid, {.size = {screenWidth, screenHeight},
+                                          .adaptiveWidth = screenWidth,
+                                          .adaptiveOrientation = platform::device::orientation()});
 }
 
 void RWAds::showBannerAd() {

@@ -3,7 +3,8 @@ import Corvenna
 // The topmost layer of a scene.
 SceneObject {
     name: "toasts"
-    anchors.fill: parent
+    width: parent.width // not anchored, so that the layer can be moved up
+    height: parent.height
 
     MSGManage {
         parentTra: middle

@@ -7,6 +7,8 @@ namespace RW {
 
 void UIControle::awake() {
     PATCHABLE();
+    if (!uiItems.empty())
+        return;
     uiItems = object().allInChildren<UIItem>();
     std::erase(uiItems, emptyitem);
 }
@@ -32,22 +34,24 @@ bool UIControle::ishome() const {
 
 QString UIControle::local() const {
     PATCHABLE_R(QString);
-    return Util::get(local_txt->text(), Util::hanzi + u'$', 0);
+    return local_txt ? Util::get(local_txt->text(), Util::hanzi + u'$', 0) : QString();
 }
 
 void UIControle::setLocal(const QString& place) {
     PATCHABLE(place);
-    local_txt->setText(Util::set(local_txt->text(), Util::hanzi + u'$', 0, place));
+    if (local_txt)
+        local_txt->setText(Util::set(local_txt->text(), Util::hanzi + u'$', 0, place));
 }
 
 void UIControle::setCurrentUIByName(const QString& uiname) {
     PATCHABLE(uiname);
     const QString name = uiname; // the caller may have passed `currentUIName` itself
     for (const auto& panel : uiItems) {
-        if (panel && panel->object().name() == name)
+        if (!panel)
+            continue;
+        panel->resumePosition();
+        if (panel->object().name() == name)
             setCurrentUI(panel.get());
-        else if (panel)
-            panel->resumePosition();
     }
     base::log::info(name);
     Q_EMIT switched(name);

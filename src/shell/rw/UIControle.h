@@ -9,7 +9,7 @@ namespace RW {
 class UIControle : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    /// Every panel below this object, gathered when the scene starts.
+    /// The panels among which it switches. Unless the scene lists them, every panel below this object.
     SCENE_LIST(RW::UIItem, uiItems)
     SCENE_EVENT(onSwitchUI)
     SCENE_OPTIONAL_REF(engine::Text, local_txt)
@@ -25,7 +25,7 @@ public:
     void setCurrentUI(UIItem* panel);
     bool ishome() const;
 
-    /// The place name with which the location line ends.
+    /// The place name with which the location line ends; empty without a line.
     QString local() const;
     void setLocal(const QString& place);
 

@@ -8,15 +8,22 @@
 namespace RW {
 namespace {
 
+/// The composed icons, for each range that the scene leaves empty.
 void fillItemSprites(PlatformSet& set) {
-    set.sprites_315_378 = HX::composeItemSprites({{315, 378}});
-    set.sprites_379 = HX::composeItemSprite(ItemId::TreasureMap);
-    set.sprites_380_395 = HX::composeItemSprites({{380, 395}});
-    set.sprites_396_411 = HX::composeItemSprites({{396, 411}});
-    set.sprites_412_443 = HX::composeItemSprites({{412, 443}});
-    set.sprites_444 = HX::composeItemSprite(ItemId::RestockCard);
-    set.sprites_445_477 = HX::composeItemSprites({{445, 477}});
-    set.sprites_478_493 = HX::composeItemSprites({{478, 493}});
+    const auto fill = [](auto& field, const auto& compose) {
+        if (field.isEmpty())
+            field = compose();
+    };
+    const auto range = [](int first, int last) { return [=] { return HX::composeItemSprites({{first, last}}); }; };
+    const auto single = [](int item) { return [=] { return HX::composeItemSprite(item); }; };
+    fill(set.sprites_315_378, range(315, 378));
+    fill(set.sprites_379, single(ItemId::TreasureMap));
+    fill(set.sprites_380_395, range(380, 395));
+    fill(set.sprites_396_411, range(396, 411));
+    fill(set.sprites_412_443, range(412, 443));
+    fill(set.sprites_444, single(ItemId::RestockCard));
+    fill(set.sprites_445_477, range(445, 477));
+    fill(set.sprites_478_493, range(478, 493));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "shell/rw/SetTimeOut.h"
 #include "shell/rw/SmallScene.h"
 #include "shell/rw/UIControle.h"
+#include "shell/startup/PlatformSet.h"
 
 namespace test {
 namespace {
@@ -71,6 +72,36 @@ TEST_F(Components, OnlyThePlaceAtTheEndOfTheLocationLineIsRewritten) {
     navigation->local_txt->setText("洛阳1");
     navigation->setLocal("许昌");
     EXPECT_EQ(navigation->local_txt->text(), "洛阳1");
+}
+
+TEST_F(Components, ASwitchPutsEveryListedPanelBackFirstTheCurrentOneIncluded) {
+    load(R"(SceneObject { name: "emptyitem"; UIItem { id: none } }
+            SceneObject { name: "mail"; x: 700; y: 20; UIItem { id: mail } }
+            SceneObject { name: "other"; x: 700; UIItem {} }
+            UIControle { emptyitem: none; uiItems: [mail] })");
+    const auto navigation = engine::find<RW::UIControle>();
+    const auto mail = engine::findObject("mail");
+    navigation->setCurrentUIByName("mail");
+    EXPECT_EQ(mail->position(), QPointF(0, 20));
+
+    mail->setY(300);
+    navigation->setCurrentUIByName("mail");
+    EXPECT_EQ(mail->position(), QPointF(0, 20)) << "the current panel goes back to its place before it slides in";
+
+    navigation->setCurrentUIByName("other");
+    EXPECT_EQ(navigation->currentUIName, "mail") << "a panel that the scene does not list is none of the controller's";
+    EXPECT_EQ(engine::findObject("other")->x(), 700);
+
+    EXPECT_EQ(navigation->local(), "") << "without a location line";
+    navigation->setLocal("许昌");
+}
+
+TEST_F(Components, ThePlatformSettingsKeepTheIconsThatTheSceneGives) {
+    load(R"(PlatformSet { sprites_379: "map"; sprites_380_395: ["first"] })");
+    const auto set = engine::find<RW::PlatformSet>();
+    EXPECT_EQ(set->sprites_379, "map");
+    EXPECT_THAT(set->sprites_380_395, ElementsAre("first"));
+    EXPECT_EQ(set->sprites_396_411.size(), 16) << "composed where the scene gives none";
 }
 
 TEST_F(Components, DebugMatchLogsTheGroup) {

@@ -87,12 +87,15 @@ TEST_F(NetWorkTimeTest, ASlowOlderAnswerDoesNotSetTheClockBack) {
 TEST_F(NetWorkTimeTest, StoredTimesKeepTheirFormAndKind) {
     const std::vector<std::pair<QDateTime, QString>> cases = {
         {NetWorkTime::T1970(), "621355968000000000"},
+        {QDateTime::fromMSecsSinceEpoch(0, Qt::UTC), "5233041986427387904"},
         {base::clock::gameDate(0), "-8602016068854775808"},
     };
     for (const auto& [time, stored] : cases) {
         NetWorkTime::saveTime("key", time);
         EXPECT_EQ(platform::settings::text("key"), stored);
-        EXPECT_EQ(base::toText(NetWorkTime::getTime("key", {})), base::toText(time));
+        const QDateTime read = NetWorkTime::getTime("key", {});
+        EXPECT_EQ(base::toText(read), base::toText(time)) << stored.toStdString();
+        EXPECT_EQ(read.timeSpec(), time.timeSpec()) << stored.toStdString();
     }
     platform::settings::setText("key", "yesterday");
     EXPECT_THROW(NetWorkTime::getTime("key", {}), base::Error);

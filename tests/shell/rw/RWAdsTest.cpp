@@ -1,8 +1,11 @@
 #include "shell/rw/RWAds.h"
 
 #include "SmallScene.h"
+#include "platform/Device.h"
 #include "platform/SimulatedAds.h"
 #include "shell/rw/VideoAdCallback.h"
+
+#include <QMetaEnum>
 
 #include <thread>
 
@@ -87,13 +90,16 @@ TEST_F(RWAdsTest, ARewardFromAnotherThreadWaitsForTheMainOneAndDiesWithTheScene)
 }
 
 TEST_F(RWAdsTest, ALoadedBannerIsShownAtTheBottom) {
+    const auto orientationNow = [] {
+        return QString(QMetaEnum::fromType<Qt::ScreenOrientation>().valueToKey(platform::device::orientation()));
+    };
     start();
     ads->loadBannerAd();
     settle();
     ads->showBannerAd_2();
-    EXPECT_THAT(
-        SimulatedAds::instance().requests.mid(1),
-        ElementsAre("loadBanner banner 640x75 640", "showBannerAtBottom banner", "showBannerIn banner 0,885 640x75"));
+    EXPECT_THAT(SimulatedAds::instance().requests.mid(1),
+                ElementsAre("loadBanner banner 640x75 640 " + orientationNow(), "showBannerAtBottom banner",
+                            "showBannerIn banner 0,885 640x75"));
 }
 
 } // namespace
