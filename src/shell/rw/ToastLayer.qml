@@ -3,8 +3,9 @@ import Corvenna
 // The topmost layer of a scene.
 SceneObject {
     name: "toasts"
-    width: parent.width // not anchored, so that the layer can be moved up
-    height: parent.height
+    // Sized rather than anchored, so that the layer can be moved up; a destroyed layer has no parent.
+    width: parent?.width ?? 0
+    height: parent?.height ?? 0
 
     MSGManage {
         parentTra: middle
