@@ -120,6 +120,9 @@ void SkillPlane::showStages() {
         row->init(bd.maxStar >= star, stageOf(star));
         ++star;
     }
+    // A card shows itself again when it holds copies.
+    for (StarData2* card : starDatas())
+        card->object().hide();
     for (int star = Veltor::lowestStar; StarData2 * card : starDatas())
         card->init(stageOf(star++), bd, this);
 }
