@@ -305,6 +305,9 @@ TEST_F(GeneralDetail, Formulas) {
     EXPECT_EQ(SkillPlane::upgradeStarSucced(5), 70);
     edit([](standin::Player& player) { player.vip_huangjin = Excel::VipLevels::row(12).requiredGold(); });
     EXPECT_EQ(SkillPlane::upgradeStarSucced(6), 67);
+    base::patch::install("HX::FuliManage::vip_level", [](const QVariantList&) { return 20; });
+    EXPECT_EQ(SkillPlane::upgradeStarSucced(6), 75);
+    base::patch::removeAll();
 }
 
 } // namespace
