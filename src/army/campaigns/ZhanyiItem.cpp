@@ -33,11 +33,13 @@ void ZhanyiItem::init() {
     PATCHABLE_AT(patchSlots().init, void, this);
     const Excel::CampaignRow& campaign = rowData();
     title_txt->setText(campaign.name());
-    portrait->setSprite(portraitOf(campaign.boss()));
+    const std::vector<int> generals = campaign.generals();
     QString defenders;
-    for (const int general : campaign.generals())
+    for (const int general : generals)
         defenders += BuduiItem::rowDataOf(general).name() + u' ';
     content_txt->setText(defenders + "等");
+    // The first of them leads; a campaign that names nobody has no face.
+    portrait->setSprite(generals.empty() ? engine::Sprite() : portraitOf(generals.front()));
 
     select_btn->onClick.set(this, [this] { requests().setcurentZhanyi(index); });
     Veltor::Event::registerOut("onCurentZhanyiChanged", this, "onMaxZhanyiChanged");

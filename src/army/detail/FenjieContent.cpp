@@ -3,7 +3,6 @@
 #include "army/detail/SkillPlane.h"
 #include "army/generals/Jiangku_buduiItem.h"
 #include "army/troops/BuduiItem.h"
-#include "defs/GeneralSlots.h"
 #include "shell/Screen.h"
 #include "shell/main/MainUIData.h"
 #include "shell/rw/MSGManage.h"
@@ -25,11 +24,15 @@ void FenjieContent::setSelectNum(int number) {
 
 void FenjieContent::init(const Veltor::bd& general, const Veltor::st& stage) {
     PATCHABLE(general, stage);
-    showTitle(general, stage);
+    title_txt->setText(
+        base::format("{0} {1}星  数量{2}", BuduiItem::rowDataOf(general.index).name(), stage.index, stage.num));
     if (spareCopiesOf(stage) == 0)
         return;
+    st = stage;
+    bd = general;
     object().show();
-    offer(general, stage);
+    maxNum = spareCopiesOf(st);
+    setSelectNum(0);
     slider->onValueChanged.set(this, &FenjieContent::followSlider);
 }
 
@@ -43,43 +46,12 @@ void FenjieContent::onfenjieStar(const std::vector<Veltor::bagitem>& items) {
     hub()->detailPlane->object().hide();
 }
 
-void FenjieContent::onBdsChanged() {
-    PATCHABLE();
-    if (const auto general = account()->getBDof(bd.index))
-        onbdUpgdate(*general);
-}
-
-void FenjieContent::onbdUpgdate(const Veltor::bd& general) {
-    PATCHABLE(general);
-    if (!object().isActive() || general.index != bd.index)
-        return;
-    for (const Veltor::st& stage : Veltor::stagesOf(general)) {
-        if (stage.index == st.index && stage.num != st.num) {
-            showTitle(general, stage);
-            offer(general, stage);
-        }
-    }
-}
-
 void FenjieContent::start() {
     PATCHABLE();
     add_btn->onClick.add(this, [this] { setSelectNum(selectNum() + 1); });
     sub_btn->onClick.add(this, [this] { setSelectNum(selectNum() - 1); });
     enter_btn->onClick.add(this, &FenjieContent::split);
-    for (const char* event : {"onfenjieStar", "onBdsChanged", "onbdUpgdate"})
-        Veltor::Event::registerOut(event, this, event);
-}
-
-void FenjieContent::showTitle(const Veltor::bd& general, const Veltor::st& stage) {
-    title_txt->setText(
-        base::format("{0} {1}星  数量{2}", BuduiItem::rowDataOf(general.index).name(), stage.index, stage.num));
-}
-
-void FenjieContent::offer(const Veltor::bd& general, const Veltor::st& stage) {
-    bd = general;
-    st = stage;
-    maxNum = spareCopiesOf(st);
-    setSelectNum(0);
+    Veltor::Event::registerOut("onfenjieStar", this, "onfenjieStar");
 }
 
 void FenjieContent::followSlider() {

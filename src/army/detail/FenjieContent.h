@@ -32,17 +32,13 @@ public:
     void setSelectNum(int number);
 
 public Q_SLOTS:
-    /// Opens the panel, unless the stage has no spare copy.
+    /// Opens the panel, unless the stage has no spare copy. It stays open after a split, and goes on with the copies
+    /// that it was opened with.
     void init(const Veltor::bd& general, const Veltor::st& stage);
     void onfenjieStar(const std::vector<Veltor::bagitem>& items);
-    /// The panel stays open after a split, so it follows the copies that are left.
-    void onBdsChanged();
-    void onbdUpgdate(const Veltor::bd& general);
 
 private:
     void start() override;
-    void showTitle(const Veltor::bd& general, const Veltor::st& stage);
-    void offer(const Veltor::bd& general, const Veltor::st& stage);
     void followSlider();
     void showNumber(int number);
     void split();

@@ -60,6 +60,7 @@ constexpr std::array lines{
     Line{&Tab::speed_all_txt, "全系速度+{0}"},
 };
 
+constexpr int speedEntry = 5;
 constexpr int combatPowerEntry = 40;
 
 } // namespace
@@ -69,18 +70,25 @@ void ProcontentControl::init(const Veltor::bd& general, const std::vector<int>& 
     const GeneralRow& row = Excel::Generals::row(general.index);
     for (int entry = 0; const Line& line : lines) {
         engine::Text* text = (this->*line.text).get();
-        const int value = base::at(pros, entry++);
-        if (line.innate) {
-            const int innate = (row.*line.innate)();
-            setText(text, line.pattern, innate, value);
-            setColor(text, value <= innate);
-        } else if (line.bracketed) {
+        const int value = base::at(pros, entry);
+        if (line.innate)
+            setText(text, line.pattern, (row.*line.innate)(), value);
+        else if (line.bracketed)
             setText(text, line.pattern, value, base::at(pros, *line.bracketed));
-        } else {
+        else
             setText(text, line.pattern, value);
-        }
+        if (++entry == speedEntry + 1)
+            greyUnraised(row, pros);
     }
     zhandouli_txt->setText(base::format("战斗力:{0}", base::at(pros, combatPowerEntry)));
+}
+
+void ProcontentControl::greyUnraised(const GeneralRow& row, const std::vector<int>& pros) {
+    for (int entry = 0; const Line& line : lines) {
+        if (!line.innate)
+            break;
+        setColor((this->*line.text).get(), base::at(pros, entry++) <= (row.*line.innate)());
+    }
 }
 
 void ProcontentControl::setText(engine::Text* textfield, const QString& txt_value, int value) {

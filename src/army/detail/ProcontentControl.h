@@ -3,6 +3,10 @@
 #include "defs/Records.h"
 #include "engine/Engine.h"
 
+namespace Excel {
+class sheet0_RowData;
+}
+
 namespace HX {
 
 /// The attribute tab of a general's detail: the server's figures, each grey while nothing raises it.
@@ -58,6 +62,10 @@ public Q_SLOTS:
     void setText2(engine::Text* textfield, const QString& txt_value, int value);
     /// A line that is not grey has the colour of the heading that it lies in.
     void setColor(engine::Text* textfield, bool isgray);
+
+private:
+    /// Greys the five attributes that nothing raises above his own.
+    void greyUnraised(const Excel::sheet0_RowData& row, const std::vector<int>& pros);
 };
 
 } // namespace HX

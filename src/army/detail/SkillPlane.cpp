@@ -9,10 +9,10 @@
 #include "army/generals/NewJKItem.h"
 #include "army/troops/BuduiItem.h"
 #include "army/troops/GeneralLooks.h"
+#include "city/welfare/FuliManage.h"
 #include "defs/GeneralSlots.h"
 #include "shell/Screen.h"
 #include "shell/rw/SetTimeOut.h"
-#include "tables/Vip.h"
 
 namespace HX {
 namespace {
@@ -31,7 +31,7 @@ int SkillPlane::upgradeStarSucced(int starlevel) {
     PATCHABLE_STATIC_R(int, starlevel);
     constexpr int chanceWithoutStars = 145;
     constexpr int lossPerStar = 15;
-    return chanceWithoutStars - lossPerStar * starlevel + vip::levelOf(account()->vip_huangjin);
+    return chanceWithoutStars - lossPerStar * starlevel + FuliManage::vip_level();
 }
 
 std::vector<engine::SceneObject*> SkillPlane::gs() const {
@@ -120,6 +120,9 @@ void SkillPlane::showStages() {
         row->init(bd.maxStar >= star, stageOf(star));
         ++star;
     }
+    // A card shows itself again when it holds copies.
+    for (StarData2* card : starDatas())
+        card->object().hide();
     for (int star = Veltor::lowestStar; StarData2 * card : starDatas())
         card->init(stageOf(star++), bd, this);
 }

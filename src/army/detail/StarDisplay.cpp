@@ -13,9 +13,13 @@ std::vector<StarLogo*> StarDisplay::starLogos() const {
 
 void StarDisplay::init(const Veltor::bd& general) {
     PATCHABLE(general);
+    for (StarLogo* badge : starLogos())
+        badge->setLevel(0);
     const int baseStar = Excel::Generals::row(general.index).baseStar();
-    for (int star = Veltor::lowestStar; StarLogo * badge : starLogos())
-        badge->setLevel(star++ == baseStar ? general.maxStar - baseStar + 1 : 0);
+    for (int star = Veltor::lowestStar; StarLogo * badge : starLogos()) {
+        if (star++ == baseStar)
+            badge->setLevel(general.maxStar - baseStar + 1);
+    }
 }
 
 } // namespace HX

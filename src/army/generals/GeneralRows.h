@@ -17,11 +17,18 @@ inline void listen(engine::Component* row) {
     Veltor::Event::registerOut("onbdUpgdate", row, "onbdUpgdate");
 }
 
+/// Draws the row anew from `general`. Its fill registers again, so a fill that fails leaves the row deaf.
+template <class Row>
+void redraw(Row& row, const Veltor::bd& general) {
+    Veltor::Event::deregisterOut(&row);
+    row.init(general);
+}
+
 /// Redraws the row from the player's record. A row whose general is gone stays as it is.
 template <class Row>
 void follow(Row& row) {
     if (const auto general = account()->getBDof(row.bd.index))
-        row.init(*general);
+        redraw(row, *general);
 }
 
 inline void askForDetail(const Veltor::bd& general) {

@@ -35,7 +35,7 @@ Jiangku_buduiItem* Jiangku_buduiItem::GetJiangkuOf(int bdindex) {
     PATCHABLE_STATIC_R(Jiangku_buduiItem*, bdindex);
     const base::Ref panel = engine::find<RW::UIControle>()->currentUI();
     for (const auto& cell : panel->object().allInChildren<Jiangku_buduiItem>()) {
-        if (cell->bd.index == bdindex && cell->object().isActive())
+        if (cell->bd.index == bdindex)
             return cell.get();
     }
     return nullptr;
@@ -120,7 +120,7 @@ void Jiangku_buduiItem::onBdsChanged() {
 void Jiangku_buduiItem::onbdUpgdate(const Veltor::bd& general) {
     PATCHABLE(general);
     if (general.index == bd.index)
-        init(general);
+        generalRows::redraw(*this, general);
 }
 
 void Jiangku_buduiItem::refeshSetLayoutVertical() {

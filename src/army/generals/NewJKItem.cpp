@@ -19,14 +19,14 @@ using RW::AutoScale;
 
 constexpr Qt::GlobalColor notReached = Qt::darkGray;
 
-/// The copies at his base star and at the three stars above it; nothing where there are not four such stages.
-QString copiesOf(const Veltor::bd& general) {
+/// The copies at his base star and at the three stars above it; none where there are not four such stages.
+std::optional<QString> copiesOf(const Veltor::bd& general) {
     static constexpr std::array tags{AutoScale::start_level_1, AutoScale::start_level_2, AutoScale::start_level_3,
                                      AutoScale::start_level_4};
     const std::vector<Veltor::st> stages = Veltor::stagesOf(general);
     const int first = BuduiItem::rowDataOf(general.index).baseStar() - Veltor::lowestStar;
     if (first < 0 || first + tags.size() > stages.size())
-        return {};
+        return std::nullopt;
     QStringList counts;
     for (size_t i = 0; i < tags.size(); ++i)
         counts.append(RW::colored(tags[i], stages[first + i].num));
@@ -91,12 +91,14 @@ void NewJKItem::init(const Veltor::bd& general) {
     PATCHABLE(general);
     bd = general;
     showFigures();
+    pos_txt->setText(columnsOf(bd));
     if (isPickingForArmyGroup())
         state_go->hide();
     else
         showDuty(*state_go, bd.index);
-    pos_txt->setText(columnsOf(bd));
-    nums_txt->setText(copiesOf(bd));
+    // A general born with more stars than the stages hold keeps the line of the row's last general.
+    if (const auto copies = copiesOf(bd))
+        nums_txt->setText(*copies);
     pro_txt->setText(getProString(bd));
     showStarStages();
     showGear(*zbw_img, bd.jlw);
@@ -120,7 +122,7 @@ void NewJKItem::onBdsChanged() {
 void NewJKItem::onbdUpgdate(const Veltor::bd& general) {
     PATCHABLE(general);
     if (general.index == bd.index)
-        init(general);
+        generalRows::redraw(*this, general);
 }
 
 void NewJKItem::showFigures() {

@@ -26,6 +26,10 @@ int BuduiItem::bingzhongOf(int jli) {
     return qToUnderlying(rowDataOf(jli).troopType());
 }
 
+int BuduiItem::bingzhongOf(const Veltor::bd& general) {
+    return bingzhongOf(general.index);
+}
+
 int BuduiItem::bingzhongOfIndex(int jianglingIndex) {
     PATCHABLE_STATIC_R(int, jianglingIndex);
     return qToUnderlying(Excel::Generals::row(jianglingIndex).troopType());

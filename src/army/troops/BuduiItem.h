@@ -67,6 +67,7 @@ public Q_SLOTS:
     static const Excel::sheet0_RowData& rowDataOf(int jli);
     /// The troop type, as a number.
     static int bingzhongOf(int jli);
+    static int bingzhongOf(const Veltor::bd& general);
     static int bingzhongOfIndex(int jianglingIndex);
     /// The base star.
     static int starOfIndex(int jianglingIndex);

@@ -12,6 +12,7 @@
 #include "items/detail/DetailBagitemManage.h"
 #include "shell/main/MainUIData.h"
 #include "standin/Seed.h"
+#include "support/ScratchRow.h"
 #include "support/screens/ScreenTest.h"
 
 namespace test {
@@ -50,6 +51,22 @@ TEST_F(Campaigns, OnlyUnlockedOnesCanBeChosenAndTheMarkerFollowsTheServer) {
     tap(row(0)->select_btn);
     tap(row(1)->select_btn);
     EXPECT_THAT(requests(), ElementsAre("setcurentZhanyi(22)"));
+}
+
+TEST_F(Campaigns, ACampaignThatNamesNoGeneralIsAChoiceAllTheSame) {
+    edit([](Player& player) {
+        player.curentZhanyi = 3;
+        player.maxZhanyi = 5;
+    });
+    ScratchRow<Excel::Campaigns> campaign(1);
+    campaign->col_4 = "";
+    server.setScript({.answersRequests = false}); // the header names the leader of the current campaign
+    open("zhanyiSet");
+    EXPECT_EQ(row(0)->content_txt->text(), "等");
+    tap(row(0)->select_btn);
+    EXPECT_THAT(requests(), ElementsAre("setcurentZhanyi(1)"));
+    edit([](Player& player) { player.maxZhanyi = 0; });
+    EXPECT_FALSE(row(0)->select_btn->isInteractable());
 }
 
 TEST_F(Campaigns, TheRowsOfEachListArePatchedApart) {

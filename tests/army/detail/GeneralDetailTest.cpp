@@ -8,6 +8,7 @@
 #include "army/detail/ZBitem.h"
 #include "army/generals/Ku_bings.h"
 #include "army/generals/NewJKItem.h"
+#include "base/Patch.h"
 #include "items/bag/BagManage.h"
 #include "items/icons/BagItem.h"
 #include "items/icons/ItemFamily.h"
@@ -84,6 +85,8 @@ TEST_F(GeneralDetail, OpensOnlyForATabAndOverTheGeneralsList) {
     EXPECT_EQ(detail()->contentIndex(), 2);
 
     EXPECT_THAT(badgeLevels(), ElementsAre(0, 0, 1));
+    EXPECT_ANY_THROW(detail()->starDisplay->init({.index = 0}));
+    EXPECT_THAT(badgeLevels(), ElementsAre(0, 0, 0));
     constexpr int bornWithEightStars = 244;
     answer(standin::recruit(bornWithEightStars), SkillPlane::SkillsTab);
     EXPECT_THAT(badgeLevels(), ElementsAre(0, 0, 0));
@@ -133,6 +136,13 @@ TEST_F(GeneralDetail, ShowsEachOfTheServersAttributesOnItsLine) {
     expectError("index 37 is outside a list of 37");
     answer(standin::recruit(guanYu), SkillPlane::AttributesTab, std::vector<int>(37, 1));
     EXPECT_THAT(texts(), IsSupersetOf({"攻击+1", "攻击%+108(137)", "防御+109"}));
+
+    // Short of speed, the attributes are coloured by his own values alone.
+    expectError("index 5 is outside a list of 5");
+    answer(standin::recruit(guanYu), SkillPlane::AttributesTab, {98, 76, 1, 1, 1});
+    EXPECT_TRUE(shows("智力:76(76)"));
+    EXPECT_NE(sheet->zhili_txt->color(), grey);
+    EXPECT_NE(sheet->meili_txt->color(), grey);
 }
 
 TEST_F(GeneralDetail, UpgradesFiveCopiesAtATimeAndKeepsOne) {
@@ -200,12 +210,25 @@ TEST_F(GeneralDetail, ASplitShowsItsYieldOneItemASecond) {
     tap(panel->enter_btn);
     EXPECT_THAT(requests(), ElementsAre("fenjieStar(39, 5, 4)"));
 
-    // The panel stays open, and offers only what is left.
-    EXPECT_TRUE(shows("关羽 5星  数量2"));
+    // The panel stays open, and goes on with the copies that it was opened with.
+    EXPECT_EQ(HX::account()->getBDof(guanYu)->st5.num, 2);
+    EXPECT_TRUE(shows("关羽 5星  数量6"));
+    EXPECT_EQ(panel->selectNum(), 4);
     slide(panel->slider, 1);
     tap(panel->enter_btn);
-    EXPECT_THAT(requests(), ElementsAre("fenjieStar(39, 5, 1)"));
-    EXPECT_FALSE(panel->add_btn->isInteractable() || panel->enter_btn->isInteractable());
+    EXPECT_THAT(requests(), ElementsAre("fenjieStar(39, 5, 5)"));
+}
+
+TEST_F(GeneralDetail, EachFillHidesTheStarCardsFirst) {
+    bd general = standin::recruit(guanYu);
+    general.st5.num = 6;
+    openDetailOf(general);
+    ASSERT_TRUE(detail()->starData_5->object().isActive());
+    base::patch::install("HX::StarData2::init", [](const QVariantList&) { return QVariant(); });
+    answer(general, SkillPlane::StarsTab);
+    base::patch::removeAll();
+    for (const HX::StarData2* card : detail()->starDatas())
+        EXPECT_FALSE(card->object().isActive()) << card->object().name().toStdString();
 }
 
 TEST_F(GeneralDetail, AnEmptySlotOffersWhatHeCanWearAndComesBackFilled) {
@@ -282,6 +305,9 @@ TEST_F(GeneralDetail, Formulas) {
     EXPECT_EQ(SkillPlane::upgradeStarSucced(5), 70);
     edit([](standin::Player& player) { player.vip_huangjin = Excel::VipLevels::row(12).requiredGold(); });
     EXPECT_EQ(SkillPlane::upgradeStarSucced(6), 67);
+    base::patch::install("HX::FuliManage::vip_level", [](const QVariantList&) { return 20; });
+    EXPECT_EQ(SkillPlane::upgradeStarSucced(6), 75);
+    base::patch::removeAll();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "army/generals/Jiangku_buduiItem.h"
 #include "army/generals/Ku_bings.h"
 #include "army/generals/NewJKItem.h"
+#include "army/training/XunlianchangItem.h"
+#include "army/training/XunlianchangManage.h"
 #include "army/troops/BuduiItem.h"
 #include "base/Patch.h"
 #include "shell/mail/MailManage.h"
@@ -168,8 +170,23 @@ TEST_F(GeneralsList, ARowShowsItsGeneralAndFollowsHim) {
     EXPECT_EQ(first->level_txt->text(), "30"); // he is gone
     EXPECT_EQ(second->level_txt->text(), "77");
 
+    const QString copies = first->nums_txt->text();
     first->init({.index = demon});
-    EXPECT_EQ(first->nums_txt->text(), "");
+    EXPECT_EQ(first->nums_txt->text(), copies);
+    EXPECT_EQ(first->pro_txt->text(), NewJKItem::getProString({.index = demon}));
+
+    // A redraw that fails leaves the row listening to nothing.
+    expectError("row 9999 is out of range in Excel::sheet2");
+    edit([](standin::Player& player) {
+        player.general(liuBei) = {.index = liuBei, .level = 5, .zbw = {.index = 9999}};
+        player.pushGeneral(liuBei);
+    });
+    EXPECT_EQ(second->level_txt->text(), "5");
+    edit([](standin::Player& player) {
+        player.general(liuBei) = {.index = liuBei, .level = 88};
+        player.pushGeneral(liuBei);
+    });
+    EXPECT_EQ(second->level_txt->text(), "5");
 }
 
 TEST_F(GeneralsList, ThePickerReturnsOneChoiceToItsOpener) {
@@ -198,6 +215,29 @@ TEST_F(GeneralsList, ThePickerReturnsOneChoiceToItsOpener) {
     EXPECT_THAT(requests(), IsEmpty());
 }
 
+TEST_F(GeneralsList, ATapAsThePickerOpensReachesWhatItShowsForThisOpening) {
+    // Copies to train, and no duty.
+    const bd first{.index = simaYi, .attack_total = 900, .st3 = {.num = 1}};
+    const bd second{.index = liuBei, .st3 = {.num = 1}};
+    own({first, second});
+    edit([](standin::Player& player) { player.wufang_bings = {}; });
+    open("xunlianchangPlane");
+    const base::Ref opener =
+        cell<HX::XunlianchangItem>(engine::find<HX::XunlianchangManage>()->jiansheplane, 3)->select_btn;
+    tap(opener);
+    ASSERT_EQ(listed(), std::vector({simaYi, liuBei}));
+    const auto firstRow = reach(*row(0)->object().get<engine::Button>());
+    tap("返回");
+
+    own({second});
+    const auto openerAt = reach(*opener);
+    ASSERT_TRUE(firstRow && openerAt);
+    clickAt(*openerAt);
+    clickAt(*firstRow);
+    settle();
+    EXPECT_THAT(requests(), ElementsAre("select_xunlianchang(4, 7)"));
+}
+
 TEST_F(GeneralsList, ArmyGroupsShowNoDuties) {
     own({{.index = simaYi}});
     const auto group = engine::findObject("ArmyGroup_1");
@@ -223,6 +263,9 @@ TEST_F(GeneralsList, CardCellsServeBothListsToo) {
     open("ku_bings");
     const base::Ref shown = Jiangku_buduiItem::GetJiangkuOf(liuBei);
     EXPECT_EQ(shown->index(), liuBei);
+    shown->object().hide();
+    EXPECT_EQ(Jiangku_buduiItem::GetJiangkuOf(liuBei), shown.get()) << "a hidden cell counts too";
+    shown->object().show();
     EXPECT_EQ(shown->total_NUM_txt->text(), "总8");
     EXPECT_EQ(shown->skill_4_txt->text(), "<color=#cafbd1>奇袭</color>");
     EXPECT_FALSE(shown->skill_6_txt->isActive());

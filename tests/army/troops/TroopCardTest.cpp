@@ -80,6 +80,7 @@ TEST_F(TroopCard, OutsideBattleShowsTotalsAndTheFirstDuty) {
                 ElementsAre("司马懿", "30", "级", "45%", "6", "100", "100", "300/300", "木马+5", "????", "出战中"));
     card->initForZhaojiang(fighter(244));
     EXPECT_EQ(textsOf(card->object()).back(), "训练中");
+    EXPECT_EQ(HX::BuduiItem::bingzhongOf(fighter(244)), HX::BuduiItem::bingzhongOfIndex(244));
 
     card->initForJK(std::nullopt);
     EXPECT_THAT(textsOf(card->object()), testing::IsSupersetOf({"0%", "0/0", "????", "????"}));
