@@ -8,7 +8,8 @@ namespace HX {
 void LotteryManage_jp::init_ts() {
     PATCHABLE();
     ts = lottery::rarePrizes(account()->lottery_jingongdians);
-    scrollPlane->refill(ts.size());
+    if (object().isActive())
+        scrollPlane->refill(ts.size());
 }
 
 void LotteryManage_jp::start() {

@@ -39,10 +39,12 @@ void XunbaoItem::setSelect(bool hasMarker) {
 
 void XunbaoItem::init_2(const Veltor::mail& reward) {
     PATCHABLE(reward);
+    logo_image->setSprite({});
     const auto sprite = spriteByWord(
         reward.content,
         {{"黄金", huangjing_logo}, {"白银", baiyi_logo}, {"钱粮矿", jianqing_logo}, {"五星武将", star5_logo}});
-    fill(reward.content, sprite.value_or(spriteOfItem(reward.data)));
+    // The bag is looked up only for a text that names no reward of its own.
+    fill(reward.content, sprite ? *sprite : spriteOfItem(reward.data));
     const int doublingLevel = reward.valibDate;
     cotent_2->setText(base::format("V{0} 双倍", doublingLevel));
     cotent_2->setColor(FuliManage::vip_level() < doublingLevel ? ui::Theme::gradeRed : ui::Theme::gradeGreen);

@@ -34,6 +34,10 @@ void XunbaoManage::onXunbaosChanged() {
 
 void XunbaoManage::start() {
     PATCHABLE();
+    if (account()) {
+        setXunbaoIndex(account()->xunbaoIndex);
+        onXunbaosChanged();
+    }
     rollButton().onClick.set(this, &XunbaoManage::RamdonDice);
     auto_btn->onClick.set(this, &XunbaoManage::offerAutoMode);
     auto_bg_btn->onClick.add(this, [this] {
@@ -42,8 +46,6 @@ void XunbaoManage::start() {
     });
     Veltor::Event::registerOut("onXunbaosChanged", this, "onXunbaosChanged");
     Veltor::Event::registerOut("onchoujiang", this, "onchoujiang");
-    if (account())
-        onXunbaosChanged();
 }
 
 void XunbaoManage::onApplicationFocus(bool hasFocus) {
@@ -86,10 +88,12 @@ engine::Task XunbaoManage::walk(base::Ref<Account> player) {
     if (isLoggedIn(player))
         co_await engine::nextFrame();
 
-    rollButton().setInteractable(true);
-    if (!isLoggedIn(player))
+    if (!isLoggedIn(player)) {
+        rollButton().setInteractable(true);
         co_return;
+    }
     requests().getXunbaoReward(player->random_xunbaoIndex_numDice);
+    rollButton().setInteractable(true);
     if (isauto())
         RamdonDice();
 }
