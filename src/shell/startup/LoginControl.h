@@ -59,7 +59,6 @@ private:
     void enterGame();
 
     LoginAttempt m_attempt{[this] { endAttempt(); }};
-    engine::Task m_entrance;
 };
 
 } // namespace HX
