@@ -5,6 +5,7 @@
 #include "shell/startup/CreateRoleManage.h"
 #include "shell/startup/LoginSceneTest.h"
 #include "shell/startup/PlatformSet.h"
+#include "shell/startup/TestServer.h"
 #include "support/servers/LoopbackServer.h"
 #include "tables/Generals.h"
 
@@ -200,6 +201,10 @@ TEST_F(Login, TheServersAddressDecidesTheModeAndTheVersionLabel) {
 TEST_F(Login, QuickLoginFillsTheFormAndClearsTheDevice) {
     startGame();
     EXPECT_FALSE(button("快速登录"));
+    const auto tools = engine::find<HX::TestServer>();
+    tools->toggle(); // as a patch may
+    EXPECT_TRUE(tools->object().isActive());
+    tools->toggle();
 
     device.configure([](platform::Config& config) { config.quickLogin = {{"veteran", "关云长"}, "shared"}; });
     platform::settings::setText(HX::keys::account, "someone");
