@@ -53,8 +53,13 @@ void VideoReward::claim(int subject) const {
 }
 
 void VideoReward::replay() const {
-    if (const auto subject = base::tryParseInt(takePending(m_key)))
+    const QString pending = platform::settings::text(m_key);
+    if (pending.isEmpty())
+        return;
+    // Cleared once it has gone out: a request that cannot be sent now is sent at the next login.
+    if (const auto subject = base::tryParseInt(pending))
         m_request(*subject);
+    platform::settings::setText(m_key, {});
 }
 
 int VideoReward::watchedToday() const {

@@ -42,7 +42,7 @@ public:
     /// `onReward` takes the place of any earlier video's, and does not run when the video fails or is closed.
     static void playVideo(std::function<void()> onReward);
     static void storeAndLogIn(const QString& key, const QString& pending);
-    /// Empty when nothing is pending.
+    /// Clears the value before its request is sent. Empty when nothing is pending.
     static QString takePending(const QString& key);
 
 private:

@@ -93,9 +93,11 @@ void AccountManage::mailPassword() {
     toast("已发送密码修改邮件");
 }
 
+/// Whatever the console's mode.
 void AccountManage::resetPassword() {
-    if (const auto role = console()->commandTarget())
-        requests().test_resumePWD(*role);
+    bool isNumber = false;
+    if (const quint64 role = console()->roleid_txt->text().toULongLong(&isNumber); isNumber)
+        requests().test_resumePWD(role);
 }
 
 // The role.

@@ -15,7 +15,9 @@ using Row = base::Ref<_Chongzhiitem> ChongZhiServer::*;
 
 /// Only the first two roles are shown the pending recharges.
 constexpr quint64 lastTreasurerId = 2;
-constexpr qreal slidOutX = 900;
+/// The list's two places: in sight, and slid out to the right.
+constexpr QPointF pendingListShown{0, -504.5};
+constexpr QPointF pendingListHidden{900, -504.5};
 
 struct PlainCredit {
     Row row;
@@ -180,7 +182,7 @@ void ChongZhiServer::ban() {
 // The two further pages.
 
 void ChongZhiServer::slidePendingList() {
-    check2_plane->setX(check2_plane->x() == slidOutX ? 0 : slidOutX);
+    check2_plane->setPosition(check2_plane->x() == pendingListHidden.x() ? pendingListShown : pendingListHidden);
 }
 
 void ChongZhiServer::on_hall_mailsChanged() {

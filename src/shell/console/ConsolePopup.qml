@@ -70,8 +70,6 @@ PopupFrame {
             submit: lookUp
             implicitWidth: 160
             Layout.fillWidth: true
-            // The kick button names its target, which can be changed while the account page is up.
-            scene_onValueChanged: Call { target: accountPage.commands; method: "onactive" }
         }
         CheckToggle { id: byRole; text: "ID模式"; isOn: true; scene_onValueChanged: Call { target: commands; method: "onIdToggle" } }
         CheckToggle { id: byAccount; text: "帐号"; scene_onValueChanged: Call { target: commands; method: "onAccountToggle" } }
@@ -114,31 +112,36 @@ PopupFrame {
                 ChosenItem { id: chosenItem; name: "物品"; icon: "item/box" }
             }
         }
-        SceneObject {
-            id: pendingPage
-
-            readonly property int slidOutX: 900
-
-            x: slidOutX
+        // The console slides the list between x 0 and 900 at y -504.5 of this origin.
+        Item {
+            y: 504.5
             width: parent.width
             height: parent.height
 
-            Veil { color: Theme.lacquer }
-            RecyclingList { id: pending; anchors.fill: parent; anchors.rightMargin: Theme.gap; cell: PendingRechargeRow {} emptyText: "没有待确认的充值" }
+            SceneObject {
+                id: pendingPage
+
+                x: 900
+                y: -504.5
+                width: parent.width
+                height: parent.height
+
+                Veil { color: Theme.lacquer }
+                RecyclingList { id: pending; anchors.fill: parent; anchors.rightMargin: Theme.gap; cell: PendingRechargeRow {} emptyText: "没有待确认的充值" }
+            }
         }
         AccountPage {
             id: accountPage
             anchors.fill: parent
             active: false
             log: answers.log
-            onActiveChanged: pendingPage.x = pendingPage.slidOutX
         }
     }
     ButtonRow {
         spacing: Theme.gap
 
         PlainButton { id: accountButton; text: "帐号管理"; selected: accountPage.active }
-        PlainButton { id: pendingButton; text: "充值记录"; selected: pendingPage.x === 0; actions: Hide { target: accountPage } }
+        PlainButton { id: pendingButton; text: "充值记录"; selected: pendingPage.x === 0 }
         PlainButton { id: ban; text: "封号" }
         PrimaryButton { id: credit; text: "充值" }
     }

@@ -1,6 +1,6 @@
 import Corvenna
 
-// Room for one notice; several reach up over the header, where they take no tap meant for the panel.
+// Below the header, whose figures stay in sight; several notices reach down over the top of the panel.
 SceneObject {
     component Notice: TapArea {
         implicitHeight: 32
@@ -15,7 +15,6 @@ SceneObject {
     HallShow { content_objects: [first, second, third]; scrollbar: scrollbar; scene_LayoutGroupRect: lines }
     VerticalLayout {
         id: lines
-        y: parent.height - height
         width: parent.width
 
         Notice { id: first }

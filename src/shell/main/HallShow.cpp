@@ -26,9 +26,8 @@ void HallShow::addContent(const QString& value) {
 
     currentText = line->inChildren<engine::Text>();
     currentText->setText(value);
-    engine::Task& timer = m_timers[line.get()];
-    timer.stop(); // an earlier notice's time must not cut this one short
-    timer = startTask(RW::SetTimeOut::CallWithDelay(noticeSeconds, [line] { wipe(*line); }));
+    // The hide belongs to the line: an earlier notice's, when it ends, also takes this one.
+    startTask(RW::SetTimeOut::CallWithDelay(noticeSeconds, [line] { wipe(*line); }));
     if (isPrint)
         base::log::info(value);
     ++numOfRound;

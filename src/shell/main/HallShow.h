@@ -25,8 +25,6 @@ public Q_SLOTS:
 private:
     void start() override;
     void wipeAll();
-
-    std::map<const engine::SceneObject*, engine::Task> m_timers;
 };
 
 } // namespace HX

@@ -70,7 +70,7 @@ SceneObject {
         PrestigePanel { name: "WeiwangManage_bags" }
     }
 
-    BroadcastLine { y: 136; width: 640; height: 32 }
+    BroadcastLine { y: 168; width: 640; height: 32 }
 
     MainMenus {
         id: menus

@@ -1,26 +1,32 @@
 #include "shell/menus/OtherBtns.h"
 
 #include "shell/Screen.h"
+#include "shell/rw/UIControle.h"
 #include "shell/startup/PlatformSet.h"
 
 namespace HX {
 
 void OtherBtns::start() {
     PATCHABLE();
-    opensPanel(jiangkuManage_btn, "chuanZhenPlane_1");
-    opensPanel(zhaojiangManage_btn, "zhaojiangManage");
-    opensPanel(fuli_btn, "FuliManage");
-    opensPanel(zhanyi_btn, "zhanyiSet");
-    opensPanel(xunbao_btn, "XunbaoManage");
-    opensPanel(paiming_btn, "zhandouliRankingPlane");
-    opensPanel(youxiang_btn, "MailManage");
-    opensPanel(battle_btn, "battle");
-    opensPanel(neizheng_btn, "jianshePlane");
-    opensPanel(jingji_btn, "ArmyGroup_1");
-    opensPanel(bagother_btn, "BagPlane_other");
-    opensPanel(event_btn, "normalEventPlane");
-    yuanzheng_btn->onClick.add(
-        [] { openPanel(account()->yuanZheng_process.empty() ? "yuanzhengdui_1" : "_yuanzheng"); });
+    const base::Ref navigation = engine::stage().scene()->get<RW::UIControle>();
+    const auto opens = [&](const base::Ref<engine::Button>& button, const QString& panel) {
+        button->onClick.add([navigation, panel] { navigation->setCurrentUIByName(panel); });
+    };
+    opens(jiangkuManage_btn, "chuanZhenPlane_1");
+    opens(zhaojiangManage_btn, "zhaojiangManage");
+    opens(fuli_btn, "FuliManage");
+    opens(zhanyi_btn, "zhanyiSet");
+    opens(xunbao_btn, "XunbaoManage");
+    opens(paiming_btn, "zhandouliRankingPlane");
+    opens(youxiang_btn, "MailManage");
+    opens(battle_btn, "battle");
+    opens(neizheng_btn, "jianshePlane");
+    opens(jingji_btn, "ArmyGroup_1");
+    opens(bagother_btn, "BagPlane_other");
+    opens(event_btn, "normalEventPlane");
+    yuanzheng_btn->onClick.add([navigation] {
+        navigation->setCurrentUIByName(account()->yuanZheng_process.empty() ? "yuanzhengdui_1" : "_yuanzheng");
+    });
     back_btn->onClick.add(this, [this] {
         object().hide();
         mainBtns_go->show();

@@ -3,11 +3,18 @@
 #include "shell/ranking/RankingManage.h"
 
 namespace HX {
+namespace {
+
+/// The first three places have a medal.
+constexpr int medalCount = 3;
+
+} // namespace
 
 void RankingItem::ScrollCellIndex(int row) {
     PATCHABLE(row);
     const auto ranking = object().inParents<RankingManage>();
-    const bool isFooter = row >= ranking->shownCount();
+    // Against the whole list: one of more than fifty fills the footer's row with its fifty-first entry.
+    const bool isFooter = row >= std::ssize(ranking->rankingDatas);
     content->setActive(!isFooter);
     rank100_txt->setActive(isFooter);
     if (isFooter)
@@ -18,7 +25,7 @@ void RankingItem::ScrollCellIndex(int row) {
     playerName_txt->setText(data.name);
     scroce_txt->setNumber(data.zhandouli);
     jifen_txt->setNumber(data.jifen);
-    rank_img->setActive(row < sprites.size());
+    rank_img->setActive(row < medalCount);
     rank_img->setSprite(sprites.value(row));
 }
 

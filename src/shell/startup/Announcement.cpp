@@ -1,45 +1,34 @@
 #include "shell/startup/Announcement.h"
 
+#include "base/Log.h"
+#include "base/Text.h"
 #include "platform/Device.h"
-#include "shell/Screen.h"
 #include "shell/rw/UIControle.h"
 #include "shell/startup/PlatformSet.h"
 
 namespace HX {
-namespace {
-
-void copy(const QString& text) {
-    platform::device::copyToClipboard(text);
-    toast("已复制");
-}
-
-} // namespace
 
 void Announcement::start() {
     PATCHABLE();
     engine::find<RW::UIControle>()->onSwitchUI.add(this, &Announcement::refeshSetLayoutVertical);
-    qq_btn->onClick.add([] { copy(RW::PlatformSet::groupNumber()); });
-    weixun_btn->onClick.add(this, [this] { copy(contact_account); });
-    link_btn->onClick.add(this, [this] { copy(download_link); });
+    qq_btn->onClick.add([] { platform::device::copyToClipboard(RW::PlatformSet::groupNumber()); });
+    weixun_btn->onClick.add(this, [this] { platform::device::copyToClipboard(contact_account); });
+    link_btn->onClick.add(this, [this] { platform::device::copyToClipboard(download_link); });
 }
 
 void Announcement::init(const QString& value) {
     PATCHABLE(value);
     base::log::info("Announcement init");
-    const QString group = RW::PlatformSet::groupNumber();
-    qq_btn->setText(base::format("官方Q群：{0}（点击复制）", group));
+    refeshSetLayoutVertical();
+    qq_btn->setText(base::format("官方Q群：{0}（点击复制）", RW::PlatformSet::groupNumber()));
     content_google_txt->setText(value);
     content_apple_txt->setText(value);
     object().show();
     refeshSetLayoutVertical();
 
-    const bool isApple = RW::PlatformSet::type() == RW::playformType::apple;
-    google_go->setActive(!isApple);
-    appple_go->setActive(isApple);
-    // A way of reaching the operators that the deployment has not set would copy nothing.
-    qq_btn->setActive(!group.isEmpty());
-    weixun_btn->setActive(!contact_account.isEmpty());
-    link_btn->setActive(!isApple && !download_link.isEmpty());
+    google_go->setActive(RW::PlatformSet::type() != RW::playformType::apple);
+    appple_go->setActive(!google_go->isActive());
+    link_btn->setActive(google_go->isActive());
 }
 
 void Announcement::refeshSetLayoutVertical() {

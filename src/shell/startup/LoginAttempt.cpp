@@ -6,7 +6,8 @@
 
 namespace HX {
 
-LoginAttempt::LoginAttempt(std::function<void()> onLost) : m_onLost(std::move(onLost)) {}
+LoginAttempt::LoginAttempt(std::function<void()> onLost, QString failureToast)
+    : m_onLost(std::move(onLost)), m_failureToast(std::move(failureToast)) {}
 
 void LoginAttempt::begin(const Credentials& sent) {
     if (running)
@@ -36,7 +37,8 @@ void LoginAttempt::onDisconnected() {
     if (!isRunning())
         return;
     lose();
-    toast("无法连接服务器，请稍后再试");
+    if (!m_failureToast.isEmpty())
+        toast(m_failureToast);
 }
 
 void LoginAttempt::lose() {

@@ -17,8 +17,9 @@ public:
         QString password;
     };
 
-    /// `onLost` runs when no answer can come any more: the connection has failed, or another attempt has taken it.
-    explicit LoginAttempt(std::function<void()> onLost);
+    /// `onLost` runs when no answer can come any more: the connection has failed, or another attempt has taken it. A
+    /// failed connection is also told in `failureToast`, if there is one.
+    explicit LoginAttempt(std::function<void()> onLost, QString failureToast = {});
 
     void begin(const Credentials& sent);
     void end();
@@ -38,6 +39,7 @@ private:
     static inline base::Ref<LoginAttempt> running;
 
     const std::function<void()> m_onLost;
+    const QString m_failureToast;
     Credentials m_sent;
 };
 

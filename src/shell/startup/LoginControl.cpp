@@ -163,7 +163,6 @@ void LoginControl::onScriptVersionNotMatch(const QString& verInfo, const QString
 
 void LoginControl::endAttempt() {
     m_attempt.end();
-    m_entrance.stop();
     login_btn->setInteractable(true);
     spinner().hide();
 }
@@ -173,13 +172,13 @@ void LoginControl::onaccountInit() {
     const LoginAttempt::Credentials accepted = m_attempt.credentials();
     setAccount(accepted.account);
     setPassword(accepted.password);
-    const auto entrance =
-        RW::SetTimeOut::CallWithDelay(entranceSeconds, [form = base::Ref(this)] { form->enterGame(); });
-    m_entrance = engine::find<RW::UIControle>()->startTask(entrance);
+    // The login has succeeded: a connection lost from now on is the main screen's to mend.
+    m_attempt.end();
+    engine::find<RW::UIControle>()->startTask(
+        RW::SetTimeOut::CallWithDelay(entranceSeconds, [form = base::Ref(this)] { form->enterGame(); }));
 }
 
 void LoginControl::enterGame() {
-    m_attempt.end();
     toast("登陆成功");
     object().hide();
     spinner().hide();

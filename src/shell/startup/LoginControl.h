@@ -58,8 +58,7 @@ private:
     void endAttempt();
     void enterGame();
 
-    LoginAttempt m_attempt{[this] { endAttempt(); }};
-    engine::Task m_entrance;
+    LoginAttempt m_attempt{[this] { endAttempt(); }, "无法连接服务器，请稍后再试"};
 };
 
 } // namespace HX

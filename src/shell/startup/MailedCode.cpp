@@ -10,8 +10,8 @@ void mailCode(const QString& address, const std::function<void(const QString& co
     if (!CreateControl::ismail(address))
         return toast("邮箱格式不正确");
     const QString code = base::toText(platform::random::strongBetween(100'000, 999'999));
-    const bool isSent = base::guarded("mailing a code", [&] { send(code); });
-    toast(isSent ? "验证码发送成功" : "验证码发送失败");
+    send(code);
+    toast("验证码发送成功");
 }
 
 } // namespace HX

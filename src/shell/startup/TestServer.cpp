@@ -16,7 +16,7 @@ void TestServer::start() {
 
 void TestServer::toggle() {
     PATCHABLE();
-    object().setActive(!object().isActive() && !accounts().isEmpty());
+    object().setActive(!object().isActive());
 }
 
 void TestServer::changeLogin(engine::Button* button) {

@@ -23,7 +23,6 @@ public:
     static QStringList accounts() { return platform::config().quickLogin.accounts; }
 
 public Q_SLOTS:
-    /// Without test accounts the panel never opens.
     void toggle();
     void changeLogin(engine::Button* button);
     /// Deletes every setting and the saved password.

@@ -138,6 +138,42 @@ TEST_F(Videos, EachCappedRewardHasItsOwnCounterKeyAndRequest) {
     }
 }
 
+TEST_F(Videos, AReplayThatCannotGoOutIsKeptForTheNextLoginExceptTheWelfareOne) {
+    const struct {
+        std::function<void()> replay;
+        QString key;
+        QString value;
+        std::string request;
+        bool isKept;
+    } cases[]{
+        {[] { VideoReward::doubledOnlineReward.replay(); }, HX::keys::pendingOnlineReward, "3",
+         "getOnlinetimeReward(3, 2)", true},
+        {[] { VideoReward::relayFinish.replay(); }, HX::keys::pendingRelayFinish, "2", "complete_Yizhan(2, 1)", true},
+        {[] { VideoReward::convoyRefresh.replay(); }, HX::keys::pendingConvoyRefresh, "2", "yunshu_refesh(3, 1)", true},
+        {[] { VideoReward::convoyScouting.replay(); }, HX::keys::pendingConvoyScouting, "2",
+         "yunshu_lueduo_detect(2, 1)", true},
+        {[] { welfare()->onAccountInit(); }, HX::keys::pendingWelfareReward, "onADSComplete", "onAdsReWard(0)", false},
+    };
+    server.setScript({.answersRequests = false});
+    for (const auto& [replay, key, value, request, isKept] : cases) {
+        SCOPED_TRACE(request);
+        platform::settings::setText(key, value);
+        HX::logInAgain();
+        for (const QDeadlineTimer deadline(std::chrono::seconds(20)); HX::account() && !deadline.hasExpired();)
+            QCoreApplication::sendPostedEvents();
+        EXPECT_ANY_THROW(replay()) << "there is no player to send it";
+        EXPECT_EQ(pending(key), isKept ? value : "");
+
+        EXPECT_EQ(logins(), 1);
+        replay();
+        if (isKept)
+            EXPECT_THAT(requests(), ElementsAre(request));
+        else
+            EXPECT_THAT(requests(), IsEmpty());
+        EXPECT_EQ(pending(key), "");
+    }
+}
+
 TEST_F(Videos, APendingValueThatIsNoIntegerIsDropped) {
     platform::settings::setText(HX::keys::pendingOnlineReward, "2x");
     HX::logInAgain();

@@ -152,10 +152,11 @@ TEST_F(Console, EachCommandSendsItsRequestInIdModeAlone) {
         QString caption;
         std::string request;
         bool hidesPanel = false;
+        bool isForAnyMode = false;
     };
     const Case cases[] = {
         {"修改密码", R"(test_changePWD(1001, "secret"))", true},
-        {"重置密码", "test_resumePWD(1001)"},
+        {"重置密码", "test_resumePWD(1001)", false, true},
         {"修改名字", R"(test_changeName(1001, "孟德"))", true},
         {"强制下线", "quitgame(1001)", true},
         {"重置绑定", R"(test_changeBindata(1001, ""))"},
@@ -176,14 +177,22 @@ TEST_F(Console, EachCommandSendsItsRequestInIdModeAlone) {
 
     tap("帐号");
     type(console()->roleid_txt, "1001");
+    if (page()->object().isActive())
+        tap("帐号管理"); // to be prepared for this mode when it is shown again
     for (const Case& each : cases) {
         console()->consol->clear();
+        if (each.isForAnyMode) {
+            EXPECT_THAT(command(each.caption), ElementsAre(each.request));
+            continue;
+        }
         EXPECT_THAT(command(each.caption), IsEmpty());
         if (button(each.caption) != page()->quitgame_btn) { // which is disabled, and so says nothing
             EXPECT_THAT(answers(), ElementsAre(idModeOnly)) << each.request;
         }
     }
     EXPECT_FALSE(page()->quitgame_btn->isInteractable());
+    type(console()->roleid_txt, "");
+    EXPECT_THAT(command("重置密码"), IsEmpty());
 }
 
 TEST_F(Console, StaysEmptyWhenTheClientReportsItsDevice) {
@@ -192,17 +201,25 @@ TEST_F(Console, StaysEmptyWhenTheClientReportsItsDevice) {
     EXPECT_THAT(answers(), IsEmpty());
 }
 
-TEST_F(Console, OnePageIsUpAtATimeAndTheKickButtonFollowsTheTarget) {
-    tap("充值记录");
+TEST_F(Console, EachPageButtonMovesItsOwnPageAndTheKickButtonIsSetAsThePanelShows) {
+    const auto pendingList = console()->check2_plane;
     tap("帐号管理");
     EXPECT_FALSE(page()->quitgame_btn->isInteractable());
     type(console()->roleid_txt, "1002");
+    EXPECT_FALSE(page()->quitgame_btn->isInteractable()) << "an edit does not prepare the panel again";
+    tap("充值记录");
+    EXPECT_TRUE(page()->object().isActive());
+    EXPECT_EQ(pendingList->position(), QPointF(0, -504.5));
+
+    tap("帐号管理");
+    EXPECT_EQ(pendingList->position(), QPointF(0, -504.5));
+    EXPECT_TRUE(button("删除"));
+    tap("帐号管理");
     EXPECT_TRUE(shows("强制1002退出游戏"));
     EXPECT_TRUE(page()->quitgame_btn->isInteractable());
-
     tap("充值记录");
-    EXPECT_TRUE(button("删除"));
-    EXPECT_FALSE(button("强制下线"));
+    EXPECT_EQ(pendingList->position(), QPointF(900, -504.5));
+    EXPECT_TRUE(page()->object().isActive());
 }
 
 TEST_F(Console, SendsNoValueThatWouldArriveAsAnother) {

@@ -62,6 +62,16 @@ TEST_F(Menus, EachEntryOpensItsPanelAndLeavesTheBarInReach) {
     EXPECT_TRUE(button("更多"));
 }
 
+TEST_F(Menus, TheMenuKeepsTheNavigationOfItsScene) {
+    enterMainScene();
+    const auto canvas = engine::stage().scene()->get<RW::UIControle>();
+    auto& other = addToScene("UIControle { emptyitem: nowhere }\nSceneObject { UIItem { id: nowhere } }");
+    engine::stage().keep(other); // a lookup by type now finds this one first
+    ASSERT_EQ(engine::find<RW::UIControle>(), other.get<RW::UIControle>());
+    tapMenu("邮件");
+    EXPECT_EQ(canvas->currentUIName, "MailManage");
+}
+
 TEST_F(Menus, ThereIsNoRechargeInTheAppleMode) {
     enterMainScene();
     EXPECT_EQ(targetOf("充值"), "");

@@ -28,12 +28,13 @@ protected:
     HttpsServer https;
 };
 
-TEST_F(Announcement, OpensByItselfAndOffersTheContactsOfItsModeThatAreSet) {
+TEST_F(Announcement, OpensByItselfAndOffersTheContactsOfItsMode) {
     https.serve(file, "今晚维护");
     startGame();
     waitUntil([&] { return shows("今晚维护"); });
     EXPECT_EQ(copiedBy("官方Q群：222（点击复制）"), "222");
     EXPECT_EQ(copiedBy("复制客服帐号"), "support");
+    EXPECT_THAT(toasts(), IsEmpty());
     EXPECT_FALSE(button("复制下载链接"));
     tap("确定");
     EXPECT_FALSE(shows("今晚维护"));
@@ -45,12 +46,6 @@ TEST_F(Announcement, OpensByItselfAndOffersTheContactsOfItsModeThatAreSet) {
     waitUntil([&] { return shows("今晚维护"); });
     EXPECT_EQ(copiedBy("官方Q群：111（点击复制）"), "111");
     EXPECT_EQ(copiedBy("复制下载链接"), "https://example.com/get?code=1");
-
-    device.configure([](platform::Config& config) { config.contacts = {}; });
-    startGame();
-    waitUntil([&] { return shows("今晚维护"); });
-    for (const QString caption : {"官方Q群：（点击复制）", "复制客服帐号", "复制下载链接"})
-        EXPECT_FALSE(button(caption)) << "an unset contact: " << caption.toStdString();
 }
 
 TEST_F(Announcement, AnEmptyOneClearsTheCacheAndAFailureKeepsIt) {

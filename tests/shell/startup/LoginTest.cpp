@@ -5,6 +5,7 @@
 #include "shell/startup/CreateRoleManage.h"
 #include "shell/startup/LoginSceneTest.h"
 #include "shell/startup/PlatformSet.h"
+#include "shell/startup/TestServer.h"
 #include "support/servers/LoopbackServer.h"
 #include "tables/Generals.h"
 
@@ -42,15 +43,26 @@ TEST_F(Login, TheKeyboardAloneLeadsToTheMainSceneAndTheNextRunRemembers) {
     waitUntil([&] { return shows("登陆成功"); });
     EXPECT_FALSE(isSpinning());
     int shown = loading()->num();
+    int target = loading()->currentNUM;
+    bool hasRested = false; // a frame has passed with the number at its target
+    int readings = 0;
     waitUntil([&] {
         if (!loading())
             return true;
         EXPECT_TRUE(loading()->num_txt->isVisible());
-        EXPECT_THAT(loading()->num() - shown, testing::AnyOf(0, 1));
-        shown = loading()->num();
+        const int now = loading()->num();
+        EXPECT_THAT(now - shown, testing::AnyOf(0, 1));
+        if (loading()->currentNUM != target) {
+            EXPECT_TRUE(hasRested) << "the progress is read again before " << target << "% is shown";
+            target = loading()->currentNUM;
+            ++readings;
+        }
+        hasRested = now == shown && now == target;
+        shown = now;
         return false;
     });
     EXPECT_EQ(shown, 100);
+    EXPECT_GT(readings, 2);
     EXPECT_TRUE(HX::hub());
     server.edit([](auto& player) { EXPECT_EQ(player.clientData, platform::device::identifier().toUtf8()); });
     EXPECT_FALSE(hasLeaked("open-sesame"));
@@ -102,16 +114,29 @@ TEST_F(Login, AServerThatCannotBeReachedEndsTheAttempt) {
     }
 }
 
-TEST_F(Login, AnAttemptThatBreaksOffLateDoesNotEnterTheGame) {
+TEST_F(Login, AScriptVersionMismatchEndsTheAttempt) {
     startGame();
-    logInAs("veteran");
+    expectError("Client_onLoginBaseappFailed");
+    server.setScript({.baseLoginRefusal = 3}); // the server goes no further, and says so once more
+    type(form()->account_input, "veteran");
+    type(form()->password_input, "123456");
+    form()->login();
     Veltor::Event::fireAll("onScriptVersionNotMatch", "1", "2");
     expectUsableForm("版本不一致，请下载最新版本。");
+}
 
+TEST_F(Login, AConnectionLostAfterTheAnnouncementIsLeftToTheMainScreen) {
+    startGame();
+    logInAs("veteran");
+    ASSERT_TRUE(HX::account());
+    server.takeMessages();
     allowError("PacketReceiver");
-    tap("登录");
     server.drop();
-    expectUsableForm("无法连接服务器，请稍后再试");
+    wait(1.1);
+    EXPECT_THAT(toasts(), ElementsAre("登陆成功"));
+    waitUntil([] { return HX::hub() && HX::account(); });
+    EXPECT_THAT(toasts(), Contains("连接中断，正在尝试连接..."));
+    EXPECT_THAT(server.takeMessages(), Contains("Loginapp_login"));
 }
 
 TEST_F(Login, ANewcomerDrawsARoleAndEntersWithIt) {
@@ -176,6 +201,10 @@ TEST_F(Login, TheServersAddressDecidesTheModeAndTheVersionLabel) {
 TEST_F(Login, QuickLoginFillsTheFormAndClearsTheDevice) {
     startGame();
     EXPECT_FALSE(button("快速登录"));
+    const auto tools = engine::find<HX::TestServer>();
+    tools->toggle(); // as a patch may
+    EXPECT_TRUE(tools->object().isActive());
+    tools->toggle();
 
     device.configure([](platform::Config& config) { config.quickLogin = {{"veteran", "关云长"}, "shared"}; });
     platform::settings::setText(HX::keys::account, "someone");
