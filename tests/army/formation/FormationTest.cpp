@@ -5,6 +5,7 @@
 #include "army/generals/Jiangku_buduiItem.h"
 #include "army/generals/Ku_bings.h"
 #include "army/troops/BuduiItem.h"
+#include "platform/Settings.h"
 #include "shell/main/MainUIData.h"
 #include "shell/rw/AutoScale.h"
 #include "support/screens/Armies.h"
@@ -207,6 +208,11 @@ TEST_F(Formation, OfficersMustQualifyAndEveryRoleIsKeptAcrossARestart) {
     tap("军师");
 
     enterMainScene();
+    // Kept by player and object path: the roles as a list of numbers, each slot's general as a number.
+    const QString player = base::toText(HX::account()->dbid);
+    EXPECT_EQ(formationOf(group)->object().path(), "Canvas/panels/ArmyGroup_1/chunzhen");
+    EXPECT_EQ(platform::settings::text(player + "setPosCanvas/panels/ArmyGroup_1/chunzhen"), "1,4,2,0,0,0,2,0,0,3");
+    EXPECT_EQ(platform::settings::integer(player + slotOf(group, 12)->object().path()), army[11]);
     open(group);
     EXPECT_EQ(formationOf(group)->armyList().at(12), 0x41);
     EXPECT_EQ(textAt(group, "btns/Button_1/name"), nameOf(army[0]));
