@@ -14,6 +14,7 @@ void JingjiRankingPlane::refresh() {
     rank_txt->setText(base::format("上期校场：{0}", own.group));
     win_txt->setText(base::format("上期得分：{0}", own.score));
     onJingjiTargetsChanged();
+    RefillCells();
 }
 
 std::optional<Veltor::jingjiRanking> JingjiRankingPlane::rankdata() const {

@@ -7,10 +7,11 @@ namespace HX {
 void JingjiTargetsPlane::start() {
     PATCHABLE();
     whenPanelOpens(this, &JingjiTargetsPlane::refresh);
-    for (const char* event :
-         {"onJingjiTargetsChanged", "onUpgdate_ints", "onUpgdate_jingjiRankings", "onIsautoJingjiChanged"})
-        Veltor::Event::registerOut(event, this, event);
+    // A new list of targets is not heard: it shows with the next result of an attack.
+    Veltor::Event::registerOut("onJingjiTargetsChanged", this, "onJingjiTargetsChanged");
+    Veltor::Event::registerOut("onUpgdate_ints", this, "onUpgdate_ints");
     onJingjiTargetsChanged();
+    Veltor::Event::registerOut("onIsautoJingjiChanged", this, "onIsautoJingjiChanged");
     onIsautoJingjiChanged();
     toggle->onValueChanged.add(this, [this] { requests().setAutoJingji(toggle->isOn() ? 1 : 0); });
 }
@@ -19,7 +20,6 @@ void JingjiTargetsPlane::refresh() {
     const auto own = rankdata();
     win_txt->setText(base::format("校场:{0}", own ? base::toText(own->group) : "无"));
     point_txt->setText(base::format("当前得分：{0}", own ? own->score : 0));
-    onJingjiTargetsChanged();
 }
 
 std::optional<Veltor::jingjiRanking> JingjiTargetsPlane::rankdata() const {
@@ -43,12 +43,6 @@ void JingjiTargetsPlane::onIsautoJingjiChanged() {
 void JingjiTargetsPlane::onUpgdate_ints(const QString& name, const std::vector<int>& list) {
     PATCHABLE(name, list);
     if (name == u"jingjiTargeted")
-        onJingjiTargetsChanged();
-}
-
-void JingjiTargetsPlane::onUpgdate_jingjiRankings(const QString& name, const std::vector<Veltor::jingjiRanking>& list) {
-    PATCHABLE(name, list);
-    if (name == u"jingjiTargets")
         onJingjiTargetsChanged();
 }
 

@@ -25,7 +25,6 @@ public Q_SLOTS:
     void onJingjiTargetsChanged();
     void onIsautoJingjiChanged();
     void onUpgdate_ints(const QString& name, const std::vector<int>& list);
-    void onUpgdate_jingjiRankings(const QString& name, const std::vector<Veltor::jingjiRanking>& list);
 
 private:
     void start() override;

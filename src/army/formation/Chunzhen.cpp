@@ -27,9 +27,11 @@ void Chunzhen::start() {
 
 void Chunzhen::refresh() {
     showPower();
-    for (const auto& slot : localChunzhenItems)
+    for (const auto& slot : localChunzhenItems) {
         slot->setJlindex(slot->jlindex());
-    leaveSelectMode();
+        slot->setIsselect(true);
+        slot->isselecting = false;
+    }
     showOfficers();
 }
 
@@ -97,7 +99,6 @@ void Chunzhen::onSetLocalChunzhen_all(LocalChunzhenItem* item) {
             onSetLocalChunzhen(slot.get());
     }
     vacateRolesOf(numberOf(item));
-    showPower();
 }
 
 void Chunzhen::onSetLocalChunzhen(LocalChunzhenItem* item) {

@@ -73,7 +73,7 @@ private:
     void showOfficers();
     void leaveSelectMode();
     void appointStaff(const QString& button, LocalChunzhenItem& slot);
-    void appointOfficer(int rank, LocalChunzhenItem& slot);
+    void appointOfficer(int rank, LocalChunzhenItem& slot, std::vector<int>& positions);
     void setPosition(int role, int position);
     void vacateRolesOf(int slotNumber);
 

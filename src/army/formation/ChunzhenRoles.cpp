@@ -105,8 +105,7 @@ void Chunzhen::select(SlotAction init, SlotAction callback) {
     PATCHABLE(init, callback);
     if (!localChunzhenItems.at(0)->btn->isInteractable())
         return;
-    if (std::ranges::any_of(localChunzhenItems,
-                            [](const auto& slot) { return slot->isselecting || !slot->isselect(); }))
+    if (std::ranges::any_of(localChunzhenItems, [](const auto& slot) { return !slot->isselect(); }))
         return leaveSelectMode();
     for (const auto& slot : localChunzhenItems) {
         slot->isselecting = true;
@@ -132,6 +131,7 @@ void Chunzhen::setPos_1_2(const QString& name) {
 }
 
 void Chunzhen::appointStaff(const QString& button, LocalChunzhenItem& slot) {
+    // An overlay left over from an earlier round may lie on a slot that has been emptied since.
     if (iscanntChange || !slot.bd())
         return;
     const int role = Util::numberIn(button) - 1;
@@ -147,14 +147,16 @@ void Chunzhen::appointStaff(const QString& button, LocalChunzhenItem& slot) {
 void Chunzhen::setPos_3_10(const QString& name) {
     PATCHABLE(name);
     const int rank = Util::numberIn(name);
-    const auto markHolder = [this, rank, positions = poss()](LocalChunzhenItem* slot) {
+    // The roles as they were at the press: each choice of this round is made on them, and they are stored whole.
+    const auto positions = std::make_shared<std::vector<int>>(poss());
+    const auto markHolder = [this, rank, positions](LocalChunzhenItem* slot) {
         const int role = officerRole(rowOf(numberOf(slot)), rank);
-        slot->setIsselect(slotOf(role, positions.at(role)) == numberOf(slot));
+        slot->setIsselect(slotOf(role, positions->at(role)) == numberOf(slot));
     };
-    select(markHolder, [this, rank](LocalChunzhenItem* slot) { appointOfficer(rank, *slot); });
+    select(markHolder, [this, rank, positions](LocalChunzhenItem* slot) { appointOfficer(rank, *slot, *positions); });
 }
 
-void Chunzhen::appointOfficer(int rank, LocalChunzhenItem& slot) {
+void Chunzhen::appointOfficer(int rank, LocalChunzhenItem& slot, std::vector<int>& positions) {
     const auto general = slot.bd();
     if (iscanntChange || !general)
         return;
@@ -169,7 +171,8 @@ void Chunzhen::appointOfficer(int rank, LocalChunzhenItem& slot) {
     slot.setIsselect(position > 0);
 
     const int role = officerRole(row, rank);
-    setPosition(role, position);
+    positions.at(role) = position;
+    setPoss(positions);
     _setPos_3_10(base::at(roleWidgets, role), position);
 }
 

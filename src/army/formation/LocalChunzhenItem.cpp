@@ -5,6 +5,7 @@
 #include "army/formation/ArmyList.h"
 #include "army/formation/BuduiPosition.h"
 #include "army/formation/Chunzhen.h"
+#include "army/formation/ChunzhenManage.h"
 #include "army/generals/GeneralPicker.h"
 #include "army/generals/Jiangku_buduiItem.h"
 #include "army/generals/Ku_bings.h"
@@ -120,14 +121,22 @@ void LocalChunzhenItem::click() {
 }
 
 std::function<bool(const Veltor::bd&)> LocalChunzhenItem::pickerFilter() const {
-    const bool isInSquad = panelNameOf(*this).contains(u"yuanzhengdui");
-    const auto placed = isInArmyGroup(*this) ? ArmyGroupManage::allArmyBings()
-                        : isInSquad          ? Yuanzhengdui::allyuanzhend()
-                                             : formation()->curChunzhens();
-    return [isInSquad, placed, troop = positionX() + 1](const Veltor::bd& general) {
-        if (isInSquad && (account()->isbusyOf(general.index) & dutiesAtHome) != 0)
-            return false;
+    const int troop = positionX() + 1;
+    const auto offers = [troop](const Veltor::bd& general, const std::vector<int>& placed) {
         return std::ranges::count(placed, general.index) == 0 && BuduiItem::bingzhongOf(general.index) == troop;
+    };
+    if (isInArmyGroup(*this))
+        return [offers, placed = ArmyGroupManage::allArmyBings()](const Veltor::bd& general) {
+            return offers(general, placed);
+        };
+    if (panelNameOf(*this).contains(u"yuanzhengdui")) {
+        return [offers, placed = Yuanzhengdui::allyuanzhend()](const Veltor::bd& general) {
+            return (account()->isbusyOf(general.index) & dutiesAtHome) == 0 && offers(general, placed);
+        };
+    }
+    // A tab's own slots are read at each test: they may change while the picker is open.
+    return [offers, tab = base::Ref(object().inParents<ChunzhenManage>())](const Veltor::bd& general) {
+        return offers(general, tab->chunzhen->curChunzhens());
     };
 }
 

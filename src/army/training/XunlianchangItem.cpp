@@ -39,14 +39,16 @@ int XunlianchangItem::xunlianchangLevel() const {
 
 void XunlianchangItem::ScrollCellIndex(int idx) {
     PATCHABLE(idx);
-    const int slot = idx + 1;
-    object().setName(base::format("训练队伍_{0}", slot));
-    Veltor::Event::registerOut("onXunlianchangMissionsChanged", this, "onXunlianchangMissionsChanged");
-    select_btn->onClick.set(this, [this] { generalPicker()->selectJLof(canTrain, handle_jk_buduiItem, this, [] {}); });
-    complete_btn->onClick.set(
-        [slot] { confirmPaidFinish(buildingLevel(), [slot] { requests().complete_xunlianchang(slot); }); });
-    comfirm_btn->onClick.set([slot] { requests().take_xunlianchang(slot); });
+    object().setName(base::format("训练队伍_{0}", idx + 1));
     onXunlianchangMissionsChanged();
+    Veltor::Event::registerOut("onXunlianchangMissionsChanged", this, "onXunlianchangMissionsChanged");
+    // The slot's number is read from the name at each press: the list may have renamed the cell since.
+    select_btn->onClick.set(this, [this] { generalPicker()->selectJLof(canTrain, handle_jk_buduiItem, this, [] {}); });
+    complete_btn->onClick.set(this, [this] {
+        confirmPaidFinish(buildingLevel(),
+                          [cell = base::Ref(this)] { requests().complete_xunlianchang(cell->index()); });
+    });
+    comfirm_btn->onClick.set(this, [this] { requests().take_xunlianchang(index()); });
 }
 
 void XunlianchangItem::onXunlianchangMissionsChanged() {

@@ -7,10 +7,8 @@ namespace HX {
 
 void XunlianchangManage::start() {
     PATCHABLE();
-    whenPanelOpens(this, [this] {
-        jiansheplane->refill(std::ssize(account()->xunlianchangMissions));
-        update_upgrades_txt();
-    });
+    // The header is redrawn by the rows.
+    whenPanelOpens(this, [this] { jiansheplane->refill(std::ssize(account()->xunlianchangMissions)); });
 }
 
 void XunlianchangManage::update_upgrades_txt() {

@@ -123,10 +123,17 @@ TEST_F(Arena, TargetsAreListedByScoreAndShowTheResultOfTheirAttack) {
     edit([](standin::Player& player) { player.jingjiTargets.clear(); });
     open(panel);
     EXPECT_TRUE(shows("校场:无"));
+    const auto list = in<engine::ScrollList>(panel);
+    const QStringList shownAtStart = textsOf(*list);
+
+    // A new list of targets is neither heard nor read at a switch; the next result of an attack brings it.
     edit([](standin::Player& player) {
-        player.jingjiTargeted = {7, 4, 7, 7, 8, 8, 5};
         player.jingjiTargets = {{7, "乙", 2, 20}, {1001, "我", 2, 25}, {5, "甲", 2, 30}, {8, "丙", 2, 10}};
     });
+    open(panel);
+    EXPECT_EQ(textsOf(*list), shownAtStart);
+    EXPECT_TRUE(shows("校场:2"));
+    edit([](standin::Player& player) { player.onUpgdate_ints("jingjiTargeted", {7, 4, 7, 7, 8, 8, 5}); });
     EXPECT_THAT(textsOf(row(panel, 0)->object()), ElementsAre("甲", "得分:30", "挑战"));
     EXPECT_THAT(textsOf(row(panel, 1)->object()), ElementsAre("乙", "得分:20", "战败(三盘一胜)"));
     EXPECT_THAT(textsOf(row(panel, 2)->object()), ElementsAre("丙", "得分:10", "战败(三盘零胜)"));

@@ -163,8 +163,12 @@ TEST_F(DailyChallenge, ShowsTheRankingWithPlaceholdersAndYesterdaysFirstTen) {
         player.jlindex_days.clear();
         player.jlindex_dayRankings.clear();
     });
+    // The panel hears no event: it shows the lists of its last opening.
+    EXPECT_THAT(row(0), ElementsAre("4", "甲", "9"));
     open("normalEventPlane");
     EXPECT_FALSE(panel->selfitem->object().isActive());
+    // With no challenge general, both lines keep what they showed.
+    EXPECT_TRUE(shows("今天挑战任务：战斗招降武将（关羽）") && shows("1）第一名：a"));
 }
 
 using Draw = ScreenTest;

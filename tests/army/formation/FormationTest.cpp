@@ -5,6 +5,7 @@
 #include "army/generals/Jiangku_buduiItem.h"
 #include "army/generals/Ku_bings.h"
 #include "army/troops/BuduiItem.h"
+#include "platform/Settings.h"
 #include "shell/main/MainUIData.h"
 #include "shell/rw/AutoScale.h"
 #include "support/screens/Armies.h"
@@ -16,7 +17,10 @@ namespace {
 
 using HX::ArmyGroupManage;
 using HX::BuduiPosition;
+using testing::Contains;
 using testing::Each;
+using testing::Field;
+using testing::Not;
 
 const QString tab = "chuanZhenPlane_1";
 const QString group = "ArmyGroup_1";
@@ -88,8 +92,12 @@ TEST_F(Formation, ATabIsFilledThroughThePickerSentAndKeptForItsPlayerOnly) {
         EXPECT_EQ(HX::currentPanelName(), tab);
         EXPECT_EQ(HX::BuduiItem::bingzhongOf(generals[slot - 1]), (slot + 2) / 3);
     }
+    const QString powerBefore = base::format("战力：{0}", HX::account()->zhandouliOf(generals));
     tap(slotOf(tab, 7)->btn);
     generals[6] = 0;
+    // The power is drawn anew when the panel opens, not when a slot changes.
+    EXPECT_TRUE(shows(powerBefore));
+    open(tab);
     EXPECT_TRUE(shows(base::format("战力：{0}", HX::account()->zhandouliOf(generals))));
 
     tap("军团长");
@@ -126,6 +134,12 @@ TEST_F(Formation, ThePickerLeavesOutThoseWhoStandInTheSameSet) {
     EXPECT_THAT(refusedBy("yuanzhengdui_1"), ElementsAre(inSquad, inTraining));
     slotOf(tab, 2)->setJlindex(inTab);
     EXPECT_THAT(refusedBy(tab), ElementsAre(inTab));
+
+    // A tab's own slots are read again at each test, also while the picker stays open.
+    const int placedMeanwhile = openPicker(tab, 1).at(0);
+    slotOf(tab, 3)->setJlindex(placedMeanwhile);
+    HX::generalPicker()->handle_find_btn();
+    EXPECT_THAT(HX::generalPicker()->jldatas, Not(Contains(Field(&Veltor::bd::index, placedMeanwhile))));
 }
 
 TEST_F(Formation, TheStaffIsAppointedAndLeavesWithItsSlot) {
@@ -194,6 +208,11 @@ TEST_F(Formation, OfficersMustQualifyAndEveryRoleIsKeptAcrossARestart) {
     tap("军师");
 
     enterMainScene();
+    // Kept by player and object path: the roles as a list of numbers, each slot's general as a number.
+    const QString player = base::toText(HX::account()->dbid);
+    EXPECT_EQ(formationOf(group)->object().path(), "Canvas/panels/ArmyGroup_1/chunzhen");
+    EXPECT_EQ(platform::settings::text(player + "setPosCanvas/panels/ArmyGroup_1/chunzhen"), "1,4,2,0,0,0,2,0,0,3");
+    EXPECT_EQ(platform::settings::integer(player + slotOf(group, 12)->object().path()), army[11]);
     open(group);
     EXPECT_EQ(formationOf(group)->armyList().at(12), 0x41);
     EXPECT_EQ(textAt(group, "btns/Button_1/name"), nameOf(army[0]));
@@ -214,14 +233,32 @@ TEST_F(Formation, OfficersMustQualifyAndEveryRoleIsKeptAcrossARestart) {
     EXPECT_EQ(formationOf(group)->armyList().at(13), 0x30000000);
 }
 
-TEST_F(Formation, SelectModeCanBeLeftWhenNoSlotIsOffered) {
+TEST_F(Formation, SelectModeIsLeftByARoleButtonOnlyWhileAnOverlayShows) {
     open(group);
     tap("军团长");
     tap(slotOf(group, 1)->btn);
     EXPECT_EQ(HX::currentPanelName(), group);
+    // No slot is offered, so no overlay shows, and the second press chooses anew.
     tap("军团长");
     tap(slotOf(group, 1)->btn);
+    EXPECT_EQ(HX::currentPanelName(), group);
+    open(group);
+    tap(slotOf(group, 1)->btn);
     EXPECT_EQ(HX::currentPanelName(), "ku_findbings_select");
+}
+
+TEST_F(Formation, AnOfficersRoundStoresTheRolesAsTheyWereAtItsPress) {
+    const auto army = fillFormation(group, 0);
+    edit([&](standin::Player& player) {
+        for (const int slot : {2, 8})
+            makeOfficer(player, army[slot - 1]);
+    });
+    open(group);
+    tap("统领");
+    offerTo(2);
+    formationOf(group)->setPoss({4, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    offerTo(8);
+    EXPECT_THAT(formationOf(group)->poss(), ElementsAre(0, 0, 2, 0, 0, 0, 2, 0, 0, 0));
 }
 
 TEST_F(Formation, TheTipAndTheMarkersTellWhoStandsInTheWrongColumn) {

@@ -72,6 +72,13 @@ TEST_F(Training, TheCostFollowsTheLowerOfBuildingAndLock) {
     EXPECT_THAT(textsOf(*panel()->jiansheplane),
                 ElementsAre("训练队伍 1", "需要：金钱100000 粮食100000", "00:00:00", "指派"));
     EXPECT_EQ(panel()->upgrades_txt->text(), "训练队伍1/5");
+
+    // The header is the rows' to redraw: with none left, a switch to the panel leaves it as it was.
+    edit([](Player& player) { player.xunlianchangMissions.clear(); });
+    EXPECT_EQ(panel()->upgrades_txt->text(), "训练队伍0/5");
+    edit([](Player& player) { player.junshi = 30; });
+    open("xunlianchangPlane");
+    EXPECT_EQ(panel()->upgrades_txt->text(), "训练队伍0/5");
 }
 
 } // namespace
