@@ -7,6 +7,7 @@
 #include "items/beasts/Player_zhongshengcontent.h"
 #include "items/beasts/Playerplane.h"
 #include "items/beasts/RongheItem.h"
+#include "items/icons/BagItem.h"
 #include "items/incubation/FuhuaItem.h"
 #include "support/screens/ScreenTest.h"
 #include "tables/Skills.h"
@@ -71,6 +72,38 @@ TEST_F(Beasts, AreWornOneOfAKindInTheSlotsThatTheLevelHasOpened) {
     EXPECT_EQ(HX::currentPanelName(), "battle");
     tap(tab->baihu->logo_btn);
     EXPECT_THAT(requests(), ElementsAre("mythzb_setUpZB(" + tigerText + ")", "mythzb_setDownZB(" + tigerText + ")"));
+}
+
+TEST_F(Beasts, APickerCellAnswersOnlyForTheOpeningThatDrewIt) {
+    constexpr int mount = 195;
+    edit([](standin::Player& player) {
+        player.level = 49;
+        player.zbitems = {{.index = mount, .num = 1}};
+    });
+    const auto firstCell = [] { return picker()->scrollPlane->cellAt(0)->inChildren<HX::BagItem>(); };
+    std::vector<int> picked;
+    const auto openForGear = [&] {
+        const auto record = [&](HX::BagItem* cell, engine::Component*) {
+            picked.push_back(cell->data.index);
+            return false;
+        };
+        picker()->selectJLof(
+            {}, record, panel()->get<HX::Playerplane>().get(), [] {}, [](const mythzb&) { return false; });
+    };
+    openForGear();
+    frames();
+    open("battle");
+
+    // The slot opens the picker, and a tap before the next frame reaches its first cell.
+    openTab("佩戴");
+    engine::find<HX::Player_zbcontent>()->qinglong->logo_btn->click();
+    firstCell()->logo_img->click();
+    EXPECT_EQ(HX::DetailMythzbitemManage::shared()->data, dragon);
+    tap("关闭");
+
+    openForGear();
+    tap(firstCell()->logo_img);
+    EXPECT_THAT(picked, ElementsAre(mount));
 }
 
 TEST_F(Beasts, TheLockToggleReopensTheDetailOnce) {

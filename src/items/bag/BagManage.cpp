@@ -167,6 +167,8 @@ void BagManage::onOpened() {
     const auto show = isPicker() ? &BagManage::BagPlane_select
                       : iszb()   ? &BagManage::BagPlane_zb
                                  : &BagManage::BagPlane_other;
+    // At once as well: a tap later in this frame must not reach a cell drawn for the panel's last opening.
+    std::invoke(show, this);
     startTask(RW::SetTimeOut::CallWithDelay(0, std::bind_front(show, this)));
 }
 

@@ -16,6 +16,8 @@ void MythzbItem::init(int index) {
     const auto beasts = bag->mythzbs();
     if (const qint64 place = index - std::ssize(bag->realyBagitems()); place >= 1 && place <= std::ssize(beasts))
         init(base::at(beasts, place - 1));
+    else
+        data = {}; // the cell stays empty, and must not pick the beast it showed before
 }
 
 void MythzbItem::init(const Veltor::mythzb& value) {
