@@ -173,6 +173,22 @@ TEST_F(ItemDetail, AChosenQuantityGoesOutInOneRequest) {
     }
 }
 
+TEST_F(ItemDetail, WithNoBagPanelCurrentNothingIsOwnedThere) {
+    const std::vector<std::pair<Stacks, QString>> cases{
+        {{stack(164, 5), stack(174, 6)}, "合成"},
+        {{stack(123, 65)}, "召唤"},
+    };
+    for (const auto& [owned, action] : cases) {
+        SCOPED_TRACE(action.toStdString());
+        inspect(owned);
+        open("FuliManage");
+        act(action);
+        EXPECT_EQ(quantity()->maxNum, 0);
+        EXPECT_FALSE(quantity()->enter_btn->isInteractable());
+        quantity()->object().hide();
+    }
+}
+
 TEST_F(ItemDetail, SingleUsesGoOutAtOnce) {
     const std::vector<std::tuple<Veltor::bagitem, QString, std::string>> cases{
         {stack(312, 4), "使用", "use_bag(0, 0, 312, 0, 0, 4, 1)"},
