@@ -152,8 +152,8 @@ void BagManage::_BagPlane_zb() {
 
 void BagManage::start() {
     PATCHABLE();
-    if (back_btn)
-        back_btn->onClick.add(this, &BagManage::goBack);
+    back_btn->setActive(isPicker());
+    back_btn->onClick.add(this, &BagManage::goBack);
     whenPanelOpens(this, &BagManage::onOpened);
     bag_other_btn->onClick.add([] { openPanel(bagPanel); });
     bag_zb_btn->onClick.add([] { openPanel(warehousePanel); });

@@ -149,6 +149,18 @@ TEST_F(Bag, LookupsByTypeCountConsumables) {
     EXPECT_EQ(BagManage::of(BagManage::warehousePanel)->numOf(133), 0);
 }
 
+TEST_F(Bag, EveryPanelHasBothTabsAndOnlyThePickerABackButton) {
+    for (const QString& name : {BagManage::bagPanel, BagManage::warehousePanel, BagManage::pickerPanel}) {
+        SCOPED_TRACE(name.toStdString());
+        open(name);
+        const auto panel = BagManage::of(name);
+        EXPECT_EQ(panel->back_btn->isVisible(), name == BagManage::pickerPanel);
+        EXPECT_TRUE(panel->bag_other_btn->isVisible() && panel->bag_zb_btn->isVisible());
+    }
+    tap(BagManage::of(BagManage::pickerPanel)->bag_zb_btn);
+    EXPECT_EQ(HX::currentPanelName(), BagManage::warehousePanel);
+}
+
 TEST_F(Bag, ThePickerStaysOpenUntilAPickIsAccepted) {
     openWarehouseWith({stack(134, 1), stack(139, 1), stack(140, 1)});
     openPicker([](const Veltor::bagitem& each) { return each.index > 134; });
