@@ -12,6 +12,8 @@
 #include "support/screens/ScreenTest.h"
 #include "tables/Skills.h"
 
+#include <QQmlComponent>
+
 namespace test {
 namespace {
 
@@ -148,6 +150,31 @@ TEST_F(Beasts, AFusionKeepsTheChosenPropertiesInOrder) {
     tap("确认融合");
     EXPECT_THAT(requests(),
                 ElementsAre("mythzb_ronghe(" + dragonText + ", " + otherDragonText + ", [{170, 10}, {162, 40}])"));
+}
+
+TEST_F(Beasts, AFusionTabKeepsTheRowsItsSceneNames) {
+    QQmlComponent source(&engine::stage().qmlEngine());
+    source.setData(R"(import Corvenna
+SceneObject {
+    BeastSlot { id: first }
+    BeastSlot { id: second }
+    SceneObject { id: choice; FusionRow {} FusionRow {} }
+    SceneObject { id: preview }
+    Label { id: price }
+    FusionRow { id: kept }
+    Player_ronghecontent {
+        mythzb_1: first.slot
+        mythzb_2: second.slot
+        detailRonghe_go: choice
+        detailRonghe_go_init_cost_txt: price
+        detailBagitem_go: preview
+        detailBagitem_go_init_cost_txt: price
+        rongheItems: [kept.row]
+    }
+})",
+                   QUrl("qrc:/Sample.qml"));
+    const engine::SceneObject& sample = engine::instantiate(source, *engine::stage().scene());
+    EXPECT_EQ(sample.get<HX::Player_ronghecontent>()->rongheItems.size(), 1);
 }
 
 TEST_F(Beasts, ARebirthTakesThreeDifferentOnes) {
