@@ -108,7 +108,7 @@ TEST_F(Beasts, APickerCellAnswersOnlyForTheOpeningThatDrewIt) {
     EXPECT_THAT(picked, ElementsAre(mount));
 }
 
-TEST_F(Beasts, TheLockToggleReopensTheDetailOnce) {
+TEST_F(Beasts, AfterALockToggleEveryNewListReopensTheDetail) {
     open("BagPlane_zb");
     tap(cell<HX::MythzbItem>(HX::BagManage::of("BagPlane_zb")->scrollPlane, 9)->logo_img);
     const auto detail = HX::DetailMythzbitemManage::shared();
@@ -118,7 +118,13 @@ TEST_F(Beasts, TheLockToggleReopensTheDetailOnce) {
 
     tap("关闭");
     edit([](standin::Player& player) { player.mythzbs.pop_back(); });
-    EXPECT_FALSE(detail->object().isActive());
+    EXPECT_TRUE(detail->object().isActive());
+    EXPECT_EQ(detail->data.type, tiger.type);
+    EXPECT_EQ(detail->data.mode, 1);
+
+    tap("关闭");
+    edit([](standin::Player& player) { player.mythzbs = {dragon}; });
+    EXPECT_FALSE(detail->object().isActive()) << "the beast is no longer owned";
 }
 
 TEST_F(Beasts, AFusionKeepsTheChosenPropertiesInOrder) {

@@ -36,11 +36,8 @@ void MythzbItem::init(const Veltor::mythzb& value) {
 
 void MythzbItem::BagPlane_zb() {
     PATCHABLE();
-    const auto toggled = std::exchange(m_toggled, std::nullopt);
-    if (!toggled)
-        return;
     const auto& owned = account()->mythzbs;
-    const auto found = std::ranges::find_if(owned, [&](const auto& each) { return Mythzb::isSame(*toggled, each); });
+    const auto found = std::ranges::find_if(owned, [&](const auto& each) { return Mythzb::isSame(data, each); });
     if (found != owned.end())
         DetailMythzbitemManage::shared()->show(*found);
 }
@@ -57,7 +54,7 @@ void MythzbItem::onTap() {
 
 void MythzbItem::toggleLock(engine::SceneObject& detail) {
     requests().mythzb_lock(data, data.mode > 0 ? 0 : 1);
-    m_toggled = data;
+    Veltor::Event::deregisterOut(this);
     Veltor::Event::registerOut("onUpgdate_mythzbs", this, "BagPlane_zb");
     detail.hide();
 }
