@@ -145,10 +145,11 @@ void DetailBagitemManage::askStarSouls(const Veltor::bd& general) {
 
     const auto picker = hub()->numSelect;
     picker->other_btn->setActive(isRipe(general.st5) && isRipe(general.st6));
-    picker->other_btn->onClick.set([picker, owned = data.num] {
+    picker->other_btn->onClick.set([picker, title, owned = data.num] {
         setMode(&currentMode() == &toSixStars ? toSevenStars : toSixStars);
+        // The selection stays as it is, even beyond the new bound.
         picker->maxNum = mostSouls(owned);
-        picker->setSelectNum(picker->selectNum()); // brings the selection within the new bound
+        picker->title_txt->setText(title(picker->selectNum()));
     });
 }
 

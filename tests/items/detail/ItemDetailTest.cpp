@@ -296,9 +296,10 @@ TEST_F(ItemDetail, StarSoulsRaiseTheChanceOfEitherUpgrade) {
     slide(quantity()->slider, 1);
     EXPECT_EQ(title(), "司马懿 6星升7星 成功率101%");
     tap(quantity()->other_btn);
-    EXPECT_EQ(title(), "司马懿 5星升6星 成功率105%");
+    EXPECT_EQ(quantity()->maxNum, 7);
+    EXPECT_EQ(title(), "司马懿 5星升6星 成功率185%") << "the selection is not brought within the new bound";
     tap("确定");
-    EXPECT_THAT(requests(), ElementsAre("use_bag(1, 5, 132, 0, 0, 50, 7)"));
+    EXPECT_THAT(requests(), ElementsAre("use_bag(1, 5, 132, 0, 0, 50, 23)"));
 
     inspect({stack(132, 4)});
     act("使用");
