@@ -125,17 +125,17 @@ void BagManage::onjkselectcallback(BagItem* jk) {
 
 void BagManage::BagPlane_other() {
     PATCHABLE();
-    refill();
+    refill(bagCellCount());
 }
 
 void BagManage::BagPlane_zb() {
     PATCHABLE();
-    refill();
+    refill(bagCellCount());
 }
 
 void BagManage::BagPlane_select() {
     PATCHABLE();
-    refill();
+    refill(pickerCellCount());
 }
 
 void BagManage::_BagPlane_other() {
@@ -180,10 +180,10 @@ void BagManage::goBack() {
         back();
 }
 
-void BagManage::refill() {
+void BagManage::refill(int cells) {
     if (!isInCurrentPanel(*this))
         return;
-    scrollPlane->refill(cellCount());
+    scrollPlane->refill(cells);
     emptyNote->setActive(entryCount() == 0);
 }
 
@@ -200,9 +200,13 @@ int BagManage::entryCount() const {
     return static_cast<int>(realyBagitems().size() + mythzbs().size());
 }
 
-int BagManage::cellCount() const {
-    if (!isPicker())
-        return maxtotal() + cellsPerRow;
+int BagManage::bagCellCount() const {
+    // A push counts the picker's cells as the bag does, until it is shown again; but it leaves none of the
+    // picker's entries without a cell.
+    return std::max(maxtotal() + cellsPerRow, isPicker() ? pickerCellCount() : 0);
+}
+
+int BagManage::pickerCellCount() const {
     constexpr int cellsPerPage = 5 * cellsPerRow;
     const int entries = entryCount();
     const int step = entries <= cellsPerPage ? cellsPerPage : cellsPerRow;

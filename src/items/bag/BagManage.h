@@ -98,10 +98,12 @@ private:
     void start() override;
     void onOpened();
     void goBack();
-    void refill();
+    void refill(int cells);
     void keepScrollPosition();
     int entryCount() const;
-    int cellCount() const;
+    /// The unlocked cells and a row for sale.
+    int bagCellCount() const;
+    int pickerCellCount() const;
 
     ItemFilter compareFunc;
     BeastFilter mythzbcompareFunc;

@@ -186,6 +186,8 @@ TEST_F(Bag, ThePickerReachesAllThatIsOwned) {
     openPicker();
     for (const auto& [entries, cells] : {std::pair{0, 30}, {29, 30}, {30, 60}, {31, 36}, {36, 42}, {80, 84}}) {
         edit([&](standin::Player& player) { player.zbitems.assign(entries, stack(134, 1)); });
+        EXPECT_EQ(grid()->totalCount(), std::max(66, cells)) << "a push counts as the bag does: " << entries;
+        open(BagManage::pickerPanel);
         EXPECT_EQ(grid()->totalCount(), cells) << entries;
         EXPECT_EQ(shows("没有符合条件的装备或神兽"), entries == 0) << entries;
     }
