@@ -163,7 +163,6 @@ void BagManage::start() {
 }
 
 void BagManage::onOpened() {
-    m_scrollRestore.stop();
     const auto show = isPicker() ? &BagManage::BagPlane_select
                       : iszb()   ? &BagManage::BagPlane_zb
                                  : &BagManage::BagPlane_other;
@@ -188,11 +187,8 @@ void BagManage::refill(int cells) {
 }
 
 void BagManage::keepScrollPosition() {
-    // A second push in the same step finds the grid at the top, where the first has left it.
-    if (m_scrollRestore.isRunning() || !isInCurrentPanel(*this))
-        return;
     constexpr float delay = 0.01f;
-    m_scrollRestore = startTask(RW::SetTimeOut::CallWithDelay(
+    startTask(RW::SetTimeOut::CallWithDelay(
         delay, [this, position = scrollPlane->scrollValue()] { scrollPlane->setScrollValue(position); }));
 }
 

@@ -109,7 +109,6 @@ private:
     BeastFilter mythzbcompareFunc;
     PickHandler _onjkselectcallback;
     std::function<void()> _onBackcallback;
-    engine::Task m_scrollRestore;
 };
 
 } // namespace HX
