@@ -7,9 +7,12 @@
 #include "items/beasts/Player_zhongshengcontent.h"
 #include "items/beasts/Playerplane.h"
 #include "items/beasts/RongheItem.h"
+#include "items/icons/BagItem.h"
 #include "items/incubation/FuhuaItem.h"
 #include "support/screens/ScreenTest.h"
 #include "tables/Skills.h"
+
+#include <QQmlComponent>
 
 namespace test {
 namespace {
@@ -73,7 +76,39 @@ TEST_F(Beasts, AreWornOneOfAKindInTheSlotsThatTheLevelHasOpened) {
     EXPECT_THAT(requests(), ElementsAre("mythzb_setUpZB(" + tigerText + ")", "mythzb_setDownZB(" + tigerText + ")"));
 }
 
-TEST_F(Beasts, TheLockToggleReopensTheDetailOnce) {
+TEST_F(Beasts, APickerCellAnswersOnlyForTheOpeningThatDrewIt) {
+    constexpr int mount = 195;
+    edit([](standin::Player& player) {
+        player.level = 49;
+        player.zbitems = {{.index = mount, .num = 1}};
+    });
+    const auto firstCell = [] { return picker()->scrollPlane->cellAt(0)->inChildren<HX::BagItem>(); };
+    std::vector<int> picked;
+    const auto openForGear = [&] {
+        const auto record = [&](HX::BagItem* cell, engine::Component*) {
+            picked.push_back(cell->data.index);
+            return false;
+        };
+        picker()->selectJLof(
+            {}, record, panel()->get<HX::Playerplane>().get(), [] {}, [](const mythzb&) { return false; });
+    };
+    openForGear();
+    frames();
+    open("battle");
+
+    // The slot opens the picker, and a tap before the next frame reaches its first cell.
+    openTab("佩戴");
+    engine::find<HX::Player_zbcontent>()->qinglong->logo_btn->click();
+    firstCell()->logo_img->click();
+    EXPECT_EQ(HX::DetailMythzbitemManage::shared()->data, dragon);
+    tap("关闭");
+
+    openForGear();
+    tap(firstCell()->logo_img);
+    EXPECT_THAT(picked, ElementsAre(mount));
+}
+
+TEST_F(Beasts, AfterALockToggleEveryNewListReopensTheDetail) {
     open("BagPlane_zb");
     tap(cell<HX::MythzbItem>(HX::BagManage::of("BagPlane_zb")->scrollPlane, 9)->logo_img);
     const auto detail = HX::DetailMythzbitemManage::shared();
@@ -83,7 +118,13 @@ TEST_F(Beasts, TheLockToggleReopensTheDetailOnce) {
 
     tap("关闭");
     edit([](standin::Player& player) { player.mythzbs.pop_back(); });
-    EXPECT_FALSE(detail->object().isActive());
+    EXPECT_TRUE(detail->object().isActive());
+    EXPECT_EQ(detail->data.type, tiger.type);
+    EXPECT_EQ(detail->data.mode, 1);
+
+    tap("关闭");
+    edit([](standin::Player& player) { player.mythzbs = {dragon}; });
+    EXPECT_FALSE(detail->object().isActive()) << "the beast is no longer owned";
 }
 
 TEST_F(Beasts, AFusionKeepsTheChosenPropertiesInOrder) {
@@ -115,6 +156,31 @@ TEST_F(Beasts, AFusionKeepsTheChosenPropertiesInOrder) {
     tap("确认融合");
     EXPECT_THAT(requests(),
                 ElementsAre("mythzb_ronghe(" + dragonText + ", " + otherDragonText + ", [{170, 10}, {162, 40}])"));
+}
+
+TEST_F(Beasts, AFusionTabKeepsTheRowsItsSceneNames) {
+    QQmlComponent source(&engine::stage().qmlEngine());
+    source.setData(R"(import Corvenna
+SceneObject {
+    BeastSlot { id: first }
+    BeastSlot { id: second }
+    SceneObject { id: choice; FusionRow {} FusionRow {} }
+    SceneObject { id: preview }
+    Label { id: price }
+    FusionRow { id: kept }
+    Player_ronghecontent {
+        mythzb_1: first.slot
+        mythzb_2: second.slot
+        detailRonghe_go: choice
+        detailRonghe_go_init_cost_txt: price
+        detailBagitem_go: preview
+        detailBagitem_go_init_cost_txt: price
+        rongheItems: [kept.row]
+    }
+})",
+                   QUrl("qrc:/Sample.qml"));
+    const engine::SceneObject& sample = engine::instantiate(source, *engine::stage().scene());
+    EXPECT_EQ(sample.get<HX::Player_ronghecontent>()->rongheItems.size(), 1);
 }
 
 TEST_F(Beasts, ARebirthTakesThreeDifferentOnes) {

@@ -138,6 +138,8 @@ void ZBitem::pickFromStore(const Veltor::bd& general, SkillPlane& detail) {
     };
     const auto trip = std::make_shared<Fitting>(general.index, detail);
     const auto onPick = [trip](BagItem* cell, engine::Component* /*selecter*/) {
+        if (cell->data.index <= ItemId::None)
+            return false; // a cell that shows a beast, or nothing, holds no gear
         trip->pick(cell->data);
         return true;
     };

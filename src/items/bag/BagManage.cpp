@@ -125,17 +125,17 @@ void BagManage::onjkselectcallback(BagItem* jk) {
 
 void BagManage::BagPlane_other() {
     PATCHABLE();
-    refill();
+    refill(bagCellCount());
 }
 
 void BagManage::BagPlane_zb() {
     PATCHABLE();
-    refill();
+    refill(bagCellCount());
 }
 
 void BagManage::BagPlane_select() {
     PATCHABLE();
-    refill();
+    refill(pickerCellCount());
 }
 
 void BagManage::_BagPlane_other() {
@@ -152,8 +152,8 @@ void BagManage::_BagPlane_zb() {
 
 void BagManage::start() {
     PATCHABLE();
-    if (back_btn)
-        back_btn->onClick.add(this, &BagManage::goBack);
+    back_btn->setActive(isPicker());
+    back_btn->onClick.add(this, &BagManage::goBack);
     whenPanelOpens(this, &BagManage::onOpened);
     bag_other_btn->onClick.add([] { openPanel(bagPanel); });
     bag_zb_btn->onClick.add([] { openPanel(warehousePanel); });
@@ -163,10 +163,11 @@ void BagManage::start() {
 }
 
 void BagManage::onOpened() {
-    m_scrollRestore.stop();
     const auto show = isPicker() ? &BagManage::BagPlane_select
                       : iszb()   ? &BagManage::BagPlane_zb
                                  : &BagManage::BagPlane_other;
+    // At once as well: a tap later in this frame must not reach a cell drawn for the panel's last opening.
+    std::invoke(show, this);
     startTask(RW::SetTimeOut::CallWithDelay(0, std::bind_front(show, this)));
 }
 
@@ -178,19 +179,16 @@ void BagManage::goBack() {
         back();
 }
 
-void BagManage::refill() {
+void BagManage::refill(int cells) {
     if (!isInCurrentPanel(*this))
         return;
-    scrollPlane->refill(cellCount());
+    scrollPlane->refill(cells);
     emptyNote->setActive(entryCount() == 0);
 }
 
 void BagManage::keepScrollPosition() {
-    // A second push in the same step finds the grid at the top, where the first has left it.
-    if (m_scrollRestore.isRunning() || !isInCurrentPanel(*this))
-        return;
     constexpr float delay = 0.01f;
-    m_scrollRestore = startTask(RW::SetTimeOut::CallWithDelay(
+    startTask(RW::SetTimeOut::CallWithDelay(
         delay, [this, position = scrollPlane->scrollValue()] { scrollPlane->setScrollValue(position); }));
 }
 
@@ -198,9 +196,13 @@ int BagManage::entryCount() const {
     return static_cast<int>(realyBagitems().size() + mythzbs().size());
 }
 
-int BagManage::cellCount() const {
-    if (!isPicker())
-        return maxtotal() + cellsPerRow;
+int BagManage::bagCellCount() const {
+    // A push counts the picker's cells as the bag does, until it is shown again; but it leaves none of the
+    // picker's entries without a cell.
+    return std::max(maxtotal() + cellsPerRow, isPicker() ? pickerCellCount() : 0);
+}
+
+int BagManage::pickerCellCount() const {
     constexpr int cellsPerPage = 5 * cellsPerRow;
     const int entries = entryCount();
     const int step = entries <= cellsPerPage ? cellsPerPage : cellsPerRow;

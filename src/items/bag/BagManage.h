@@ -17,8 +17,8 @@ class BagManage : public engine::Component {
     SCENE_REF(engine::Button, bag_zb_btn)
     /// Lies over a grid that holds nothing.
     SCENE_REF(engine::SceneObject, emptyNote)
-    /// Only the picker has one; the other two panels go back as any panel does.
-    SCENE_OPTIONAL_REF(engine::Button, back_btn)
+    /// Shown on the picker alone, where it leads back to the screen that opened it.
+    SCENE_REF(engine::Button, back_btn)
 
     // The pictures of items, the same on every panel. Read them through `iconOf` (ItemFamily.h).
     SCENE_VALUE(QStringList, logo_sprites)
@@ -98,16 +98,17 @@ private:
     void start() override;
     void onOpened();
     void goBack();
-    void refill();
+    void refill(int cells);
     void keepScrollPosition();
     int entryCount() const;
-    int cellCount() const;
+    /// The unlocked cells and a row for sale.
+    int bagCellCount() const;
+    int pickerCellCount() const;
 
     ItemFilter compareFunc;
     BeastFilter mythzbcompareFunc;
     PickHandler _onjkselectcallback;
     std::function<void()> _onBackcallback;
-    engine::Task m_scrollRestore;
 };
 
 } // namespace HX

@@ -7,10 +7,10 @@ Panel {
     property alias hint: hint.text
     readonly property bool picks: name === "BagPlane_select"
 
-    backTo: picks ? "" : "battle"
+    backTo: ""
     tabs: [
-        TabButton { id: bagTab; text: "道具"; active: !panel.picks; selected: panel.name === "BagPlane_other" },
-        TabButton { id: warehouseTab; text: "装备"; active: !panel.picks; selected: panel.name === "BagPlane_zb" }
+        TabButton { id: bagTab; text: "道具"; selected: panel.name === "BagPlane_other" },
+        TabButton { id: warehouseTab; text: "装备"; selected: panel.name === "BagPlane_zb" }
     ]
     overlay: SceneObject {
         id: empty
@@ -28,7 +28,7 @@ Panel {
         emptyNote: empty
         bag_other_btn: bagTab
         bag_zb_btn: warehouseTab
-        back_btn: panel.picks ? panel.backButton : null
+        back_btn: panel.backButton
     }
     RecyclingList { id: grid; columns: 6; spacing: 4; cell: BagCell {} }
     Note { id: hint; opacity: empty.active ? 0 : 1; alignment: Qt.AlignCenter; Layout.fillWidth: true }

@@ -5,7 +5,9 @@ SceneObject {
     implicitHeight: Theme.tapSize
     Layout.fillWidth: true
 
-    RongheItem { button: button; image: tick; content_txt: line; num_txt: place }
+    readonly property alias row: row
+
+    RongheItem { id: row; button: button; image: tick; content_txt: line; num_txt: place }
     Plate { anchors.fill: parent; highlighted: place.text !== "" }
     Well { anchors.fill: tick; visible: line.text !== "" }
     Icon { id: tick; x: Theme.gap; y: 14; size: 28 }

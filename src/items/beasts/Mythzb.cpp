@@ -27,7 +27,11 @@ void pickBeast(BagManage::BeastFilter accepts, PickHandler onPick) {
     BagManage::of(BagManage::pickerPanel)
         ->selectJLof([](const Veltor::bagitem&) { return false; },
                      [onPick](BagItem* cell, engine::Component* selecter) {
-                         return onPick(cell->object().get<MythzbItem>()->data, selecter->object().name());
+                         const Veltor::mythzb& beast = cell->object().get<MythzbItem>()->data;
+                         // A cell that shows a stack, or nothing, picks no beast.
+                         if (cell->data.index > 0 || beast.type <= 0)
+                             return false;
+                         return onPick(beast, selecter->object().name());
                      },
                      engine::find<RW::UIControle>()->currentUI(), showPlayerPanel, std::move(accepts));
 }

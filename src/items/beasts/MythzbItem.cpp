@@ -16,6 +16,8 @@ void MythzbItem::init(int index) {
     const auto beasts = bag->mythzbs();
     if (const qint64 place = index - std::ssize(bag->realyBagitems()); place >= 1 && place <= std::ssize(beasts))
         init(base::at(beasts, place - 1));
+    else
+        data = {}; // the cell stays empty, and must not pick the beast it showed before
 }
 
 void MythzbItem::init(const Veltor::mythzb& value) {
@@ -34,11 +36,8 @@ void MythzbItem::init(const Veltor::mythzb& value) {
 
 void MythzbItem::BagPlane_zb() {
     PATCHABLE();
-    const auto toggled = std::exchange(m_toggled, std::nullopt);
-    if (!toggled)
-        return;
     const auto& owned = account()->mythzbs;
-    const auto found = std::ranges::find_if(owned, [&](const auto& each) { return Mythzb::isSame(*toggled, each); });
+    const auto found = std::ranges::find_if(owned, [&](const auto& each) { return Mythzb::isSame(data, each); });
     if (found != owned.end())
         DetailMythzbitemManage::shared()->show(*found);
 }
@@ -55,7 +54,7 @@ void MythzbItem::onTap() {
 
 void MythzbItem::toggleLock(engine::SceneObject& detail) {
     requests().mythzb_lock(data, data.mode > 0 ? 0 : 1);
-    m_toggled = data;
+    Veltor::Event::deregisterOut(this);
     Veltor::Event::registerOut("onUpgdate_mythzbs", this, "BagPlane_zb");
     detail.hide();
 }

@@ -22,15 +22,12 @@ public Q_SLOTS:
     void init(int index);
     void init(const Veltor::mythzb& value);
 
-    /// Opens the detail again, once, when the list arrives that answers a lock toggle.
+    /// Opens the detail again on the beast last shown, whenever a new list arrives after a lock toggle.
     void BagPlane_zb();
 
 private:
     void onTap();
     void toggleLock(engine::SceneObject& detail);
-
-    /// The beast whose lock was toggled, until the server has answered.
-    std::optional<Veltor::mythzb> m_toggled;
 };
 
 } // namespace HX

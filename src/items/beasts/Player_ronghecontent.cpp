@@ -19,7 +19,8 @@ constexpr char tooMany[] = "最多能选择5条属性";
 
 void Player_ronghecontent::awake() {
     PATCHABLE();
-    rongheItems = detailRonghe_go->allInChildren<RongheItem>();
+    if (rongheItems.empty()) // a scene that repeats its rows cannot name them
+        rongheItems = detailRonghe_go->allInChildren<RongheItem>();
 }
 
 void Player_ronghecontent::init() {

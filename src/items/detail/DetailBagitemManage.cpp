@@ -96,6 +96,11 @@ base::Ref<BagManage> DetailBagitemManage::currentBag() {
     return engine::find<RW::UIControle>()->currentUI()->object().get<BagManage>();
 }
 
+int DetailBagitemManage::ownedOnCurrentBag(int item) {
+    const auto bag = currentBag();
+    return bag ? bag->numOf(item) : 0;
+}
+
 void DetailBagitemManage::use(const Veltor::bagitem& stack, int count, int general, int fromStar) {
     requests().use_bag(general, fromStar, stack.index, stack.index_2, stack.index_3, stack.num, count);
 }

@@ -89,6 +89,8 @@ private:
     void askQuantity(int most, int first, Title title, Use onConfirm);
     /// The bag or the warehouse behind the detail; empty when another panel is current.
     static base::Ref<BagManage> currentBag();
+    /// How many of the item the current bag panel lists: none when no bag panel is current.
+    static int ownedOnCurrentBag(int item);
     /// Sends `use_bag`.
     static void use(const Veltor::bagitem& stack, int count, int general = 0, int fromStar = 0);
     /// Hides the panel and opens the general picker, which returns to `panelName`, picked or not.

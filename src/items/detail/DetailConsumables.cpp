@@ -112,7 +112,7 @@ void DetailBagitemManage::zbs_show_133() {
 void DetailBagitemManage::askShards() {
     const int star = lowestShardStar + ItemId::Shards.offsetOf(data.index);
     const int need = star * shardsPerStar;
-    const int most = std::min(mostSummons, base::divide(currentBag()->numOf(data.index), need));
+    const int most = std::min(mostSummons, base::divide(ownedOnCurrentBag(data.index), need));
     const auto title = [need, numeral = RW::Util::numToChinese(star)](int number) {
         return base::format("召唤{0}武将 X {1}，需要{2}星碎片 X {3}", numeral, number, numeral, number * need);
     };
@@ -145,10 +145,11 @@ void DetailBagitemManage::askStarSouls(const Veltor::bd& general) {
 
     const auto picker = hub()->numSelect;
     picker->other_btn->setActive(isRipe(general.st5) && isRipe(general.st6));
-    picker->other_btn->onClick.set([picker, owned = data.num] {
+    picker->other_btn->onClick.set([picker, title, owned = data.num] {
         setMode(&currentMode() == &toSixStars ? toSevenStars : toSixStars);
+        // The selection stays as it is, even beyond the new bound.
         picker->maxNum = mostSouls(owned);
-        picker->setSelectNum(picker->selectNum()); // brings the selection within the new bound
+        picker->title_txt->setText(title(picker->selectNum()));
     });
 }
 

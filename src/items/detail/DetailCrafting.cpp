@@ -64,7 +64,7 @@ void DetailBagitemManage::showRecipe(std::function<void()> craft) {
 void DetailBagitemManage::askCraft() {
     int most = mostCrafts;
     for (const auto [item, count] : row().craftInputs())
-        most = std::min(most, base::divide(currentBag()->numOf(item), count));
+        most = std::min(most, base::divide(ownedOnCurrentBag(item), count));
     const auto title = [this](int number) { return craftTitle(row(), number); };
     askQuantity(most, most, title, [this](int number) { requestCrafts(data, number); });
     object().hide();

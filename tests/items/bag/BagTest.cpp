@@ -100,7 +100,7 @@ TEST_F(Bag, OpeningABoxRedrawsTheBagWhereItWas) {
         player.addItem(134, 1);
     });
     frames();
-    EXPECT_EQ(grid()->offset(), offset) << "two pushes in one step";
+    EXPECT_EQ(grid()->offset(), 0) << "the second of two pushes in one step finds the grid at the top";
 
     tap("装备");
     tap("道具");
@@ -149,6 +149,18 @@ TEST_F(Bag, LookupsByTypeCountConsumables) {
     EXPECT_EQ(BagManage::of(BagManage::warehousePanel)->numOf(133), 0);
 }
 
+TEST_F(Bag, EveryPanelHasBothTabsAndOnlyThePickerABackButton) {
+    for (const QString& name : {BagManage::bagPanel, BagManage::warehousePanel, BagManage::pickerPanel}) {
+        SCOPED_TRACE(name.toStdString());
+        open(name);
+        const auto panel = BagManage::of(name);
+        EXPECT_EQ(panel->back_btn->isVisible(), name == BagManage::pickerPanel);
+        EXPECT_TRUE(panel->bag_other_btn->isVisible() && panel->bag_zb_btn->isVisible());
+    }
+    tap(BagManage::of(BagManage::pickerPanel)->bag_zb_btn);
+    EXPECT_EQ(HX::currentPanelName(), BagManage::warehousePanel);
+}
+
 TEST_F(Bag, ThePickerStaysOpenUntilAPickIsAccepted) {
     openWarehouseWith({stack(134, 1), stack(139, 1), stack(140, 1)});
     openPicker([](const Veltor::bagitem& each) { return each.index > 134; });
@@ -174,6 +186,8 @@ TEST_F(Bag, ThePickerReachesAllThatIsOwned) {
     openPicker();
     for (const auto& [entries, cells] : {std::pair{0, 30}, {29, 30}, {30, 60}, {31, 36}, {36, 42}, {80, 84}}) {
         edit([&](standin::Player& player) { player.zbitems.assign(entries, stack(134, 1)); });
+        EXPECT_EQ(grid()->totalCount(), std::max(66, cells)) << "a push counts as the bag does: " << entries;
+        open(BagManage::pickerPanel);
         EXPECT_EQ(grid()->totalCount(), cells) << entries;
         EXPECT_EQ(shows("没有符合条件的装备或神兽"), entries == 0) << entries;
     }

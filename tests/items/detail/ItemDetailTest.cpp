@@ -173,6 +173,22 @@ TEST_F(ItemDetail, AChosenQuantityGoesOutInOneRequest) {
     }
 }
 
+TEST_F(ItemDetail, WithNoBagPanelCurrentNothingIsOwnedThere) {
+    const std::vector<std::pair<Stacks, QString>> cases{
+        {{stack(164, 5), stack(174, 6)}, "合成"},
+        {{stack(123, 65)}, "召唤"},
+    };
+    for (const auto& [owned, action] : cases) {
+        SCOPED_TRACE(action.toStdString());
+        inspect(owned);
+        open("FuliManage");
+        act(action);
+        EXPECT_EQ(quantity()->maxNum, 0);
+        EXPECT_FALSE(quantity()->enter_btn->isInteractable());
+        quantity()->object().hide();
+    }
+}
+
 TEST_F(ItemDetail, SingleUsesGoOutAtOnce) {
     const std::vector<std::tuple<Veltor::bagitem, QString, std::string>> cases{
         {stack(312, 4), "使用", "use_bag(0, 0, 312, 0, 0, 4, 1)"},
@@ -280,9 +296,10 @@ TEST_F(ItemDetail, StarSoulsRaiseTheChanceOfEitherUpgrade) {
     slide(quantity()->slider, 1);
     EXPECT_EQ(title(), "司马懿 6星升7星 成功率101%");
     tap(quantity()->other_btn);
-    EXPECT_EQ(title(), "司马懿 5星升6星 成功率105%");
+    EXPECT_EQ(quantity()->maxNum, 7);
+    EXPECT_EQ(title(), "司马懿 5星升6星 成功率185%") << "the selection is not brought within the new bound";
     tap("确定");
-    EXPECT_THAT(requests(), ElementsAre("use_bag(1, 5, 132, 0, 0, 50, 7)"));
+    EXPECT_THAT(requests(), ElementsAre("use_bag(1, 5, 132, 0, 0, 50, 23)"));
 
     inspect({stack(132, 4)});
     act("使用");
