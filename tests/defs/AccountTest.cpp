@@ -166,6 +166,14 @@ TEST_F(Player, TextsReachTheNoticesOnceThereAreAny) {
     player.test_console("an answer");
     EXPECT_THAT(events, ElementsAre("test_console"));
     EXPECT_TRUE(test::wasLogged("an answer"));
+
+    // A toast that cannot be drawn is no fault of the message, which must not end the connection.
+    struct BrokenNotices : Notices {
+        void showToast(const QString&) override { throw base::Error("no room for a toast"); }
+    };
+    Account::notices = std::make_shared<BrokenNotices>();
+    test::expectError("PlayerNotices: no room for a toast");
+    EXPECT_NO_THROW(call(hex("0024 01000000 61")));
 }
 
 TEST_F(Player, DutiesAddUpAndPositionWordsAreNoGenerals) {

@@ -25,7 +25,7 @@ inline QByteArray int32Run(int first, int last) {
 /// A connection that keeps what it is given.
 class RecordingInterface : public Veltor::NetworkInterfaceBase {
 public:
-    bool valid() const override { return true; }
+    bool valid() const override { return isOpen; }
     void flush() override {}
     bool send(Veltor::MemoryStream& stream) override {
         sent += stream.unread();
@@ -33,6 +33,7 @@ public:
     }
 
     QByteArray sent;
+    bool isOpen = true;
 
 private:
     std::shared_ptr<Veltor::Socket> createSocket(base::AddressFamily) override { return {}; }

@@ -15,7 +15,7 @@ protected:
     }
 };
 
-TEST_F(Request, IsDroppedOnTheLoginServerAndWithoutAModule) {
+TEST_F(Request, IsDroppedOnTheLoginServerWithoutAModuleAndWithoutAConnection) {
     test::expectError("Hall::newCall: entity-module(Hall)");
     EntityBaseEntityCall_HallBase(7, "Hall").yunshu_take({}, 1);
 
@@ -23,6 +23,12 @@ TEST_F(Request, IsDroppedOnTheLoginServerAndWithoutAModule) {
     app->currserver = VeltorApp::loginServer;
     player.baseEntityCall->getYueKa();
     app->currserver = VeltorApp::baseServer;
+    expectNothingSentOrPending();
+
+    test::expectError("Bundle::send: networkInterface invalid!");
+    connection->isOpen = false;
+    player.baseEntityCall->use_bag(5, 0, 131, 0, 0, 3, 1);
+    connection->isOpen = true;
     expectNothingSentOrPending();
 }
 
