@@ -41,6 +41,11 @@ TEST_F(AppLifecycle, ShutdownLogsOutOfTheBaseServerOnly) {
     app->currserver = "loginapp";
     app.reset();
     EXPECT_EQ(sent(), "");
+
+    restart({});
+    app->networkInterface()->reset();
+    test::expectError("Bundle::send: networkInterface invalid!");
+    app.reset();
 }
 
 TEST_F(AppLifecycle, ResetForgetsTheServerButNotTheCredentials) {

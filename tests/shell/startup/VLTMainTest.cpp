@@ -35,4 +35,35 @@ TEST_F(NetworkDriver, BuildsTheClientFromSceneAndConfigurationAndEndsIt) {
     EXPECT_FALSE(Event::hasRegisterOut("onVersionNotMatch"));
 }
 
+TEST_F(NetworkDriver, TakesItsEnumeratedSettingsByNameOrByNumber) {
+    struct Case {
+        QByteArray scene;
+        DEBUGLEVEL debugLevel;
+        VeltorArgs::CLIENT_TYPE clientType;
+        VeltorArgs::NETWORK_ENCRYPT_TYPE encryptType;
+    };
+    for (const auto& [scene, debugLevel, clientType, encryptType] :
+         {Case{"debugLevel: 'WARNING'; clientType: 'CLIENT_TYPE_BOTS'; networkEncryptType: 'ENCRYPT_TYPE_BLOWFISH'",
+               DEBUGLEVEL::WARNING, VeltorArgs::CLIENT_TYPE_BOTS, VeltorArgs::ENCRYPT_TYPE_BLOWFISH},
+          Case{"debugLevel: 3; clientType: 2; networkEncryptType: 1", DEBUGLEVEL::ERROR, VeltorArgs::CLIENT_TYPE_WIN,
+               VeltorArgs::ENCRYPT_TYPE_BLOWFISH},
+          Case{"debugLevel: 0; clientType: 1; networkEncryptType: 0", DEBUGLEVEL::DEBUG, VeltorArgs::CLIENT_TYPE_MOBILE,
+               VeltorArgs::ENCRYPT_TYPE_NONE}}) {
+        load("VLTMain { " + scene + " }");
+        EXPECT_EQ(Dbg::debugLevel, debugLevel) << scene.constData();
+        EXPECT_EQ(VeltorApp::getSingleton()->getInitArgs().clientType, clientType) << scene.constData();
+        EXPECT_EQ(VeltorApp::getSingleton()->getInitArgs().networkEncryptType, encryptType) << scene.constData();
+    }
+    for (const auto& [wrong, error] :
+         {std::pair{"clientType: 'CLIENT_TYPE_NONE'", "clientType takes no value \"CLIENT_TYPE_NONE\""},
+          {"clientType: 8", "clientType takes no value \"8\""},
+          {"networkEncryptType: 0.5", "networkEncryptType takes no value \"0.5\""}}) {
+        test::expectError(error);
+        load(QByteArray("VLTMain { ") + wrong + " }");
+        EXPECT_EQ(VeltorApp::getSingleton()->getInitArgs().clientType, VeltorArgs::CLIENT_TYPE_MINI) << wrong;
+    }
+    load("");
+    Dbg::debugLevel = DEBUGLEVEL::DEBUG;
+}
+
 } // namespace
