@@ -109,6 +109,7 @@ TEST_F(Login, AnAttemptThatBreaksOffLateDoesNotEnterTheGame) {
     expectUsableForm("版本不一致，请下载最新版本。");
 
     allowError("PacketReceiver");
+    allowError("Bundle::send: networkInterface invalid!"); // the logout at the end finds no connection
     tap("登录");
     server.drop();
     expectUsableForm("无法连接服务器，请稍后再试");
