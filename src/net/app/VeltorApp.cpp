@@ -136,7 +136,6 @@ void VeltorApp::destroy() {
     reset();
     Event::deregisterIn(this);
     resetMessages();
-    Event::outEventsImmediately = true;
     app = nullptr;
 }
 

@@ -141,6 +141,7 @@ TEST_F(ThreadedApp, AResetDuringShutdownDoesNotKeepTheThreadRunning) {
     app->destroy();
     EXPECT_TRUE(threaded().vltthread.over);
     EXPECT_EQ(VeltorApp::app, nullptr);
+    EXPECT_FALSE(Event::outEventsImmediately) << "only the next application chooses the mode";
 }
 
 TEST_F(ThreadedApp, ThePauseIsWhatThePassLeftOfThePeriod) {
