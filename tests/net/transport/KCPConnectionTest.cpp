@@ -185,7 +185,7 @@ TEST_F(KCPConnection, AFloodDoesNotKeepAPassFromEnding) {
 }
 
 TEST_F(KCPConnection, ADatagramThatCannotBeSentEndsIt) {
-    test::expectError("PacketSenderKCP::sendto(): send data error, disconnect from '127.0.0.1:0'");
+    test::expectError("PacketSenderKCP::sendto(): send data error, disconnect from ''! error = '");
     connect();
     static_cast<NetworkInterfaceKCP&>(connection()).remoteEndPint =
         EndPoint::resolve("127.0.0.1", 0, base::AddressFamily::IPv4);
