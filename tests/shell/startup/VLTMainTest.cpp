@@ -16,7 +16,8 @@ TEST_F(NetworkDriver, BuildsTheClientFromSceneAndConfigurationAndEndsIt) {
         config.server.transport = platform::Config::Transport::Tcp;
         config.server.entitydefDigest = "AGREED";
     });
-    load("VLTMain { ip: 'login.example'; port: 7; scene_TCP_RECV_BUFFER_MAX: 4096 }");
+    load("VLTMain { ip: 'login.example'; port: 7; scene_TCP_RECV_BUFFER_MAX: 4096; scene_UDP_SEND_BUFFER_MAX: 64; "
+         "scene_UDP_RECV_BUFFER_MAX: 32 }");
 
     const VeltorArgs expected{.ip = "login.example",
                               .port = 7,
@@ -24,8 +25,8 @@ TEST_F(NetworkDriver, BuildsTheClientFromSceneAndConfigurationAndEndsIt) {
                               .forceDisableUDP = true,
                               .serverHeartbeatTick = 30,
                               .TCP_RECV_BUFFER_MAX = 4096,
-                              .UDP_SEND_BUFFER_MAX = 1472,
-                              .UDP_RECV_BUFFER_MAX = 1472,
+                              .UDP_SEND_BUFFER_MAX = 64,
+                              .UDP_RECV_BUFFER_MAX = 32,
                               .threadUpdateHZ = 20,
                               .serverEntitydefMD5 = "AGREED"};
     EXPECT_TRUE(VeltorApp::getSingleton()->getInitArgs() == expected);
