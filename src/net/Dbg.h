@@ -15,7 +15,7 @@ class Dbg {
     SCRIPT_STATIC(debugLevel)
 
 public:
-    /// A member, so that a scene can name a level.
+    /// Known to the meta-object system, so that a scene or a script can name a level.
     enum class DEBUGLEVEL { DEBUG, INFO, WARNING, ERROR, NOLOG };
     Q_ENUM(DEBUGLEVEL)
 
