@@ -8,15 +8,17 @@
 
 namespace Veltor {
 
-enum class DEBUGLEVEL { DEBUG, INFO, WARNING, ERROR, NOLOG };
-
 /// The network client's log: time-stamped lines, filtered by level. Safe to use from any thread.
 class Dbg {
     Q_GADGET
-    Q_PROPERTY(Veltor::DEBUGLEVEL debugLevel MEMBER debugLevel)
+    Q_PROPERTY(Veltor::Dbg::DEBUGLEVEL debugLevel MEMBER debugLevel)
     SCRIPT_STATIC(debugLevel)
 
 public:
+    /// Known to the meta-object system, so that a scene or a script can name a level.
+    enum class DEBUGLEVEL { DEBUG, INFO, WARNING, ERROR, NOLOG };
+    Q_ENUM(DEBUGLEVEL)
+
     /// Lines below this level are not printed.
     static inline std::atomic<DEBUGLEVEL> debugLevel = DEBUGLEVEL::DEBUG;
 
@@ -32,5 +34,7 @@ public:
     Q_INVOKABLE static void profileStart(const QString& name);
     Q_INVOKABLE static void profileEnd(const QString& name);
 };
+
+using DEBUGLEVEL = Dbg::DEBUGLEVEL;
 
 } // namespace Veltor

@@ -129,14 +129,13 @@ void VeltorApp::destroy() {
     if (app != this)
         return;
     Dbg::WARNING_MSG("Veltor::destroy()");
-    if (currserver == baseServer && _networkInterface->valid()) {
+    if (currserver == baseServer) {
         logout();
-        _networkInterface->flush();
+        _networkInterface->flush(); // the reset below closes the socket: let the logout reach the server first
     }
     reset();
     Event::deregisterIn(this);
     resetMessages();
-    Event::outEventsImmediately = true;
     app = nullptr;
 }
 

@@ -277,8 +277,10 @@ void VeltorApp::sendTick() {
         networkInterface()->close();
         return;
     }
-    sendMessage(*_networkInterface,
-                currserver == loginServer ? "Loginapp_onClientActiveTick" : "Baseapp_onClientActiveTick");
+    // A patch may have taken the message out of the table; the beat then counts as sent.
+    if (const QString tick = currserver == loginServer ? "Loginapp_onClientActiveTick" : "Baseapp_onClientActiveTick";
+        Messages::messages.contains(tick))
+        sendMessage(*_networkInterface, tick);
     _lastTickTime = now;
 }
 

@@ -169,8 +169,9 @@ void NetworkInterfaceBase::close() {
 
 void NetworkInterfaceBase::reset() {
     PATCHABLE();
-    if (const QString peer = _socket ? _socket->remoteEndPoint() : QString(); !peer.isEmpty())
-        Dbg::DEBUG_MSG(base::format("NetworkInterfaceBase::reset(), close socket from '{0}'", peer));
+    if (_socket) // a socket that is still connecting, and a datagram socket, name no peer
+        Dbg::DEBUG_MSG(
+            base::format("NetworkInterfaceBase::reset(), close socket from '{0}'", _socket->remoteEndPoint()));
     Event::deregisterIn(this);
     closeSocket();
     _filter.reset();

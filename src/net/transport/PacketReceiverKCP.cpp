@@ -45,17 +45,18 @@ bool PacketReceiverKCP::receiveOnce(NetworkInterfaceKCP& owner) {
         return true;
     if (datagram->size == 0) {
         Dbg::WARNING_MSG("PacketReceiverKCP::_asyncReceive(): KCP Receive <= 0!");
-        return true;
+        return false;
     }
 
     owner.nextTickKcpUpdate = 0;
-    const bool isAccepted = kcp_->input(std::span(_buffer).first(datagram->size), NetworkInterfaceKCP::iclock());
-    if (!isAccepted)
+    if (!kcp_->input(std::span(_buffer).first(datagram->size), NetworkInterfaceKCP::iclock())) {
+        // What it took in before the bad segment waits in KCP for the next datagram that it accepts.
         Dbg::WARNING_MSG(base::format("PacketReceiverKCP::_asyncReceive(): KCP Input get {0}!", datagram->size));
-    // Also after a refusal: the segments before the bad one have been taken in and will not come again.
+        return false;
+    }
     while (auto message = kcp_->receive())
         handOn(*message);
-    return isAccepted;
+    return true;
 }
 
 } // namespace Veltor

@@ -28,8 +28,9 @@ bool PacketSenderKCP::sendto(std::span<const quint8> packet) {
         socket_->sendTo(packet, remoteEndPint_);
         return true;
     } catch (const std::exception& error) {
+        // A datagram socket has no peer of its own, so the line names none.
         fail(base::format("PacketSenderKCP::sendto(): send data error, disconnect from '{0}'! error = '{1}'",
-                          remoteEndPint_.toString(), error.what()));
+                          socket_->remoteEndPoint(), error.what()));
         return false;
     }
 }

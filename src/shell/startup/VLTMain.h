@@ -8,12 +8,12 @@
 class VLTMain : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_VALUE(Veltor::DEBUGLEVEL, debugLevel)
+    SCENE_ENUM(Veltor::DEBUGLEVEL, debugLevel)
     SCENE_VALUE(bool, isMultiThreads)
     SCENE_VALUE(QString, ip)
     SCENE_VALUE(int, port)
-    SCENE_VALUE(Veltor::VeltorArgs::CLIENT_TYPE, clientType, Veltor::VeltorArgs::CLIENT_TYPE_MINI)
-    SCENE_VALUE(Veltor::VeltorArgs::NETWORK_ENCRYPT_TYPE, networkEncryptType)
+    SCENE_ENUM(Veltor::VeltorArgs::CLIENT_TYPE, clientType, Veltor::VeltorArgs::CLIENT_TYPE_MINI)
+    SCENE_ENUM(Veltor::VeltorArgs::NETWORK_ENCRYPT_TYPE, networkEncryptType)
     SCENE_VALUE(int, syncPlayerMS, 100)
     SCENE_VALUE(int, threadUpdateHZ, 20)
     /// The server's interval in seconds; the client beats twice as often.
@@ -27,6 +27,8 @@ class VLTMain : public engine::Component {
     SCENE_VALUE(bool, forceDisableUDP)
     Q_PROPERTY(int scene_TCP_SEND_BUFFER_MAX MEMBER TCP_SEND_BUFFER_MAX)
     Q_PROPERTY(int scene_TCP_RECV_BUFFER_MAX MEMBER TCP_RECV_BUFFER_MAX)
+    Q_PROPERTY(int scene_UDP_SEND_BUFFER_MAX MEMBER UDP_SEND_BUFFER_MAX)
+    Q_PROPERTY(int scene_UDP_RECV_BUFFER_MAX MEMBER UDP_RECV_BUFFER_MAX)
 
 public:
     VLTMain();

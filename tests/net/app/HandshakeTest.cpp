@@ -2,6 +2,7 @@
 #include "net/app/AppFixture.h"
 #include "net/events/Event.h"
 #include "net/filter/BlowfishFilter.h"
+#include "net/messages/Messages.h"
 #include "net/transport/NetworkInterfaceBase.h"
 
 namespace {
@@ -149,6 +150,13 @@ TEST_F(Heartbeat, IsOffBelowOneSecondAndPutOffByAReloginThatIsNotNeeded) {
 
     restart({.serverHeartbeatTick = 0});
     EXPECT_EQ(sentAfter(1h), "");
+}
+
+TEST_F(Heartbeat, ABeatMissingFromTheTableCountsAsSent) {
+    Messages::messages.erase("Baseapp_onClientActiveTick");
+    EXPECT_EQ(sentAfter(31s), "");
+    EXPECT_EQ(app->_lastTickTime, base::clock::steady());
+    Messages::clear();
 }
 
 class AccountRequests : public Handshake {};

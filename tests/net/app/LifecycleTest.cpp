@@ -41,6 +41,11 @@ TEST_F(AppLifecycle, ShutdownLogsOutOfTheBaseServerOnly) {
     app->currserver = "loginapp";
     app.reset();
     EXPECT_EQ(sent(), "");
+
+    restart({});
+    app->networkInterface()->reset();
+    test::expectError("Bundle::send: networkInterface invalid!");
+    app.reset();
 }
 
 TEST_F(AppLifecycle, ResetForgetsTheServerButNotTheCredentials) {
@@ -136,6 +141,7 @@ TEST_F(ThreadedApp, AResetDuringShutdownDoesNotKeepTheThreadRunning) {
     app->destroy();
     EXPECT_TRUE(threaded().vltthread.over);
     EXPECT_EQ(VeltorApp::app, nullptr);
+    EXPECT_FALSE(Event::outEventsImmediately) << "only the next application chooses the mode";
 }
 
 TEST_F(ThreadedApp, ThePauseIsWhatThePassLeftOfThePeriod) {

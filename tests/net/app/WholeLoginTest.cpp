@@ -104,6 +104,7 @@ TEST_P(WholeLogin, HeartbeatsKeepTheConnectionUntilOneGoesUnanswered) {
     test::expectError("Receive appTick timeout!");
     pass(heartbeatPeriod);
     EXPECT_THAT(heard(), ElementsAre("onDisconnected"));
+    test::expectError("Bundle::send: networkInterface invalid!"); // the logout at the end finds no connection
 }
 
 TEST_P(WholeLogin, AKickArrivesBeforeTheDisconnectAndANewLoginFindsThePlayerAsHeWas) {
@@ -197,6 +198,7 @@ TEST_P(WholeLogin, AnUnknownMessageGivesOneDisconnectAndNothingAfterIt) {
     server.sendRaw(QByteArray::fromHex("0102 0502 0900")); // then a kick
     test::settle(server);
     EXPECT_THAT(heard(), ElementsAre("onDisconnected"));
+    test::expectError("Bundle::send: networkInterface invalid!"); // the logout at the end finds no connection
 }
 
 TEST_P(WholeLogin, TheLastRequestAndTheLogoutReachTheServerWhenTheClientEnds) {

@@ -2,6 +2,7 @@
 #include "net/transport/ByteSpan.h"
 #include "net/transport/ConnectionTest.h"
 #include "net/transport/NetworkInterfaceKCP.h"
+#include "net/transport/Socket.h"
 
 namespace {
 
@@ -138,6 +139,24 @@ TEST_F(KCPConnection, ListensPastStrangersAndStrayDatagrams) {
     EXPECT_TRUE(test::wasLogged("KCP Input get 5!"));
 }
 
+TEST_F(KCPConnection, AnEmptyOrRefusedDatagramEndsThePass) {
+    connect();
+    QByteArray otherConversation = segment(1, "04020900");
+    otherConversation[0] = 8;
+    sendFrom(server, "");
+    sendFrom(server, segment(0, "04020100") + otherConversation);
+    sendFrom(server, segment(1, "04020200"));
+    ASSERT_TRUE(connection().sock()->waitUntilReadable(1s));
+
+    for (const char* logLine : {"KCP Receive <= 0!", "KCP Input get 56!"}) {
+        app->update();
+        EXPECT_TRUE(test::wasLogged(logLine)) << logLine;
+        EXPECT_EQ(listener.events, QStringList{}) << logLine;
+    }
+    app->update();
+    EXPECT_EQ(listener.events, (QStringList{"1", "2"}));
+}
+
 TEST_F(KCPConnection, TakesAMessageLargerThanItsBuffer) {
     connect();
     Deps::KCP peer(7, [&](Deps::ByteView datagram) { sendFrom(server, datagram); });
@@ -166,7 +185,7 @@ TEST_F(KCPConnection, AFloodDoesNotKeepAPassFromEnding) {
 }
 
 TEST_F(KCPConnection, ADatagramThatCannotBeSentEndsIt) {
-    test::expectError("PacketSenderKCP::sendto(): send data error, disconnect from '127.0.0.1:0'");
+    test::expectError("PacketSenderKCP::sendto(): send data error, disconnect from ''! error = '");
     connect();
     static_cast<NetworkInterfaceKCP&>(connection()).remoteEndPint =
         EndPoint::resolve("127.0.0.1", 0, base::AddressFamily::IPv4);

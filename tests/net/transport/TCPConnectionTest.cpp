@@ -83,6 +83,7 @@ TEST_F(TCPConnection, AnAbandonedConnectReachesNobody) {
         connect();
         ASSERT_EQ(std::exchange(callbacks, {}), QStringList{"127.0.0.1 connected"});
     }
+    EXPECT_TRUE(test::wasLogged("NetworkInterfaceBase::reset(), close socket from ''")) << "the abandoned connect";
 }
 
 TEST_F(TCPConnection, CarriesFarMoreThanItsRingsHoldInOrder) {

@@ -16,7 +16,8 @@ TEST_F(NetworkDriver, BuildsTheClientFromSceneAndConfigurationAndEndsIt) {
         config.server.transport = platform::Config::Transport::Tcp;
         config.server.entitydefDigest = "AGREED";
     });
-    load("VLTMain { ip: 'login.example'; port: 7; scene_TCP_RECV_BUFFER_MAX: 4096 }");
+    load("VLTMain { ip: 'login.example'; port: 7; scene_TCP_RECV_BUFFER_MAX: 4096; scene_UDP_SEND_BUFFER_MAX: 64; "
+         "scene_UDP_RECV_BUFFER_MAX: 32 }");
 
     const VeltorArgs expected{.ip = "login.example",
                               .port = 7,
@@ -24,8 +25,8 @@ TEST_F(NetworkDriver, BuildsTheClientFromSceneAndConfigurationAndEndsIt) {
                               .forceDisableUDP = true,
                               .serverHeartbeatTick = 30,
                               .TCP_RECV_BUFFER_MAX = 4096,
-                              .UDP_SEND_BUFFER_MAX = 1472,
-                              .UDP_RECV_BUFFER_MAX = 1472,
+                              .UDP_SEND_BUFFER_MAX = 64,
+                              .UDP_RECV_BUFFER_MAX = 32,
                               .threadUpdateHZ = 20,
                               .serverEntitydefMD5 = "AGREED"};
     EXPECT_TRUE(VeltorApp::getSingleton()->getInitArgs() == expected);
@@ -33,6 +34,37 @@ TEST_F(NetworkDriver, BuildsTheClientFromSceneAndConfigurationAndEndsIt) {
     load("");
     EXPECT_THROW(VeltorApp::getSingleton(), base::Error);
     EXPECT_FALSE(Event::hasRegisterOut("onVersionNotMatch"));
+}
+
+TEST_F(NetworkDriver, TakesItsEnumeratedSettingsByNameOrByNumber) {
+    struct Case {
+        QByteArray scene;
+        DEBUGLEVEL debugLevel;
+        VeltorArgs::CLIENT_TYPE clientType;
+        VeltorArgs::NETWORK_ENCRYPT_TYPE encryptType;
+    };
+    for (const auto& [scene, debugLevel, clientType, encryptType] :
+         {Case{"debugLevel: 'WARNING'; clientType: 'CLIENT_TYPE_BOTS'; networkEncryptType: 'ENCRYPT_TYPE_BLOWFISH'",
+               DEBUGLEVEL::WARNING, VeltorArgs::CLIENT_TYPE_BOTS, VeltorArgs::ENCRYPT_TYPE_BLOWFISH},
+          Case{"debugLevel: 3; clientType: 2; networkEncryptType: 1", DEBUGLEVEL::ERROR, VeltorArgs::CLIENT_TYPE_WIN,
+               VeltorArgs::ENCRYPT_TYPE_BLOWFISH},
+          Case{"debugLevel: 0; clientType: 1; networkEncryptType: 0", DEBUGLEVEL::DEBUG, VeltorArgs::CLIENT_TYPE_MOBILE,
+               VeltorArgs::ENCRYPT_TYPE_NONE}}) {
+        load("VLTMain { " + scene + " }");
+        EXPECT_EQ(Dbg::debugLevel, debugLevel) << scene.constData();
+        EXPECT_EQ(VeltorApp::getSingleton()->getInitArgs().clientType, clientType) << scene.constData();
+        EXPECT_EQ(VeltorApp::getSingleton()->getInitArgs().networkEncryptType, encryptType) << scene.constData();
+    }
+    for (const auto& [wrong, error] :
+         {std::pair{"clientType: 'CLIENT_TYPE_NONE'", "clientType takes no value \"CLIENT_TYPE_NONE\""},
+          {"clientType: 8", "clientType takes no value \"8\""},
+          {"networkEncryptType: 0.5", "networkEncryptType takes no value \"0.5\""}}) {
+        test::expectError(error);
+        load(QByteArray("VLTMain { ") + wrong + " }");
+        EXPECT_EQ(VeltorApp::getSingleton()->getInitArgs().clientType, VeltorArgs::CLIENT_TYPE_MINI) << wrong;
+    }
+    load("");
+    Dbg::debugLevel = DEBUGLEVEL::DEBUG;
 }
 
 } // namespace
