@@ -212,8 +212,8 @@ private:
 TEST_F(RandomPlay, TheLoginSceneMeetsNoError) {
     startGame();
     addPlayersMoves();
-    // No mail server is configured here, so a code to be mailed fails as it should: with a toast and a logged error.
-    play({"Client_onLoginFailed", "mailing a code: mail not sent"});
+    // No mail server is configured here, so a code to be mailed fails as it should: with a logged error and no toast.
+    play({"Client_onLoginFailed", "mail not sent"});
 }
 
 TEST_F(RandomPlay, ANewcomerMeetsNoError) {
