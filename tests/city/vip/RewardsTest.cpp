@@ -3,6 +3,8 @@
 #include "city/recruit/ZhaojiangPlane.h"
 #include "city/signin/SigininManage.h"
 #include "city/summary/Dayrewards.h"
+#include "city/vip/VIPSow.h"
+#include "city/vip/VipPage.h"
 #include "city/vip/VipgiftItem.h"
 #include "platform/Settings.h"
 #include "platform/SimulatedStore.h"
@@ -34,9 +36,11 @@ protected:
     }
 };
 
-TEST_F(Rewards, FivePanelsShowTheVipProgressAndItsDescription) {
-    for (const char* name : {"FuliManage", "OnlineManage", "SigninManage", "VipGiftManage", "ChongzhiManage"}) {
-        SCOPED_TRACE(name);
+TEST_F(Rewards, FivePanelsShowTheVipProgressAndEachItsOwnDescription) {
+    const int goldAtStart = HX::account()->vip_huangjin;
+    const QStringList panels{"FuliManage", "OnlineManage", "SigninManage", "VipGiftManage", "ChongzhiManage"};
+    for (const QString& name : panels) {
+        SCOPED_TRACE(name.toStdString());
         const auto page = in<HX::VipPage>(name);
         open(name);
         EXPECT_FALSE(page->vip_introduce->isActive());
@@ -46,22 +50,30 @@ TEST_F(Rewards, FivePanelsShowTheVipProgressAndItsDescription) {
         EXPECT_EQ(page->vip_txt->text(), "5000000/2880000");
 
         for (const bool isShown : {true, false, true}) {
-            tap("SVIP 3");
+            tap(page->vip_btn);
             EXPECT_EQ(page->vip_introduce->isActive(), isShown);
         }
     }
-    EXPECT_THAT(textsOf(*engine::findObject("vip_13")),
-                ElementsAre("SVIP 3   5000000/2880000", "升星加成 16%", "城市获得经验加成 160%",
-                            "炼铁获得经验加成 160%", "农业获得经验加成 160%", "主公获得经验加成 160%"));
-    EXPECT_THAT(textsOf(*engine::findObject("vip_10")), Contains("VIP 10   5000000/886000"));
+    // Only its own badge puts a description away: neither a panel switch nor another panel's badge does.
+    for (const QString& name : panels)
+        EXPECT_TRUE(in<HX::VipPage>(name)->vip_introduce->isActive()) << name.toStdString();
+
+    // The cards were drawn with the scene.
+    open("FuliManage");
+    const auto card = [](int level) { return textsOf(in<HX::VIPSow>(base::format("vip_{0}", level))->object()); };
+    const QString progress = base::format("{0}/2880000", goldAtStart);
+    EXPECT_THAT(card(13), ElementsAre("SVIP 3   " + progress, "升星加成 16%", "城市获得经验加成 160%",
+                                      "炼铁获得经验加成 160%", "农业获得经验加成 160%", "主公获得经验加成 160%"));
+    EXPECT_THAT(card(10), Contains(base::format("VIP 10   {0}/886000", goldAtStart)));
 }
 
-TEST_F(Rewards, ATapOnTheBadgeDuringALoginDoesNotLeaveTheCardsBlank) {
+TEST_F(Rewards, ATapOnTheBadgeDuringALoginShowsTheCardsAllTheSame) {
     open("FuliManage");
     HX::logInAgain();
-    in<HX::VipPage>("FuliManage")->vip_btn->click();
+    const auto page = in<HX::VipPage>("FuliManage");
+    page->vip_btn->click();
     wait(0.5);
-    tap("VIP 4");
+    EXPECT_TRUE(page->vip_introduce->isActive());
     EXPECT_TRUE(shows("升星加成 1%"));
 }
 
