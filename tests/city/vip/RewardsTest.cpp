@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "platform/SimulatedStore.h"
 #include "shell/rw/AutoScale.h"
+#include "shell/rw/SmallScene.h"
 #include "standin/Receipts.h"
 #include "support/screens/ScreenTest.h"
 
@@ -225,6 +226,29 @@ TEST_F(Rewards, AFreeDrawTakesThePlaceOfThePaidOne) {
             tap(button);
     }
     EXPECT_THAT(requests(), ElementsAre("choujiang_1()", "choujiang_2()", "choujiang_3()"));
+}
+
+using SummaryPopup = SmallScene;
+
+TEST_F(SummaryPopup, TheSceneMayListTheItemLinesInItsOwnOrder) {
+    const QByteArray popup = R"(
+        TextWidget { id: line }
+        SceneObject { id: lines; TextWidget { id: green; text: "green" } TextWidget { id: blue; text: "blue" } }
+        Dayrewards {
+            content: lines; time_txt: line; star_3: line; star_4: line; star_5: line
+            exp_zc: line; exp_lt: line; exp_ny: line; num_jc: line; num_tk: line; num_ls: line
+            itemLines: lines; LIST
+        })";
+    const auto lines = [] {
+        QStringList texts;
+        for (const auto& text : engine::find<HX::Dayrewards>()->text_objects)
+            texts << text->text();
+        return texts;
+    };
+    load(QByteArray(popup).replace("LIST", "text_objects: [blue, green]"));
+    EXPECT_THAT(lines(), ElementsAre("blue", "green"));
+    load(QByteArray(popup).replace("LIST", ""));
+    EXPECT_THAT(lines(), ElementsAre("green", "blue"));
 }
 
 } // namespace
