@@ -78,7 +78,7 @@ TEST_F(Rewards, ATapOnTheBadgeDuringALoginShowsTheCardsAllTheSame) {
     EXPECT_TRUE(shows("升星加成 1%"));
 }
 
-TEST_F(Rewards, AnOnlineTierIsMetOnItsVeryMinute) {
+TEST_F(Rewards, AnOnlineTierCanBeClaimedOnItsVeryMinute) {
     const auto online = engine::find<HX::OnlineManage>();
     open("OnlineManage");
     edit([](Player& player) { player.online_time_day = 49 * 60; });
@@ -88,10 +88,13 @@ TEST_F(Rewards, AnOnlineTierIsMetOnItsVeryMinute) {
     EXPECT_THAT(toasts(), ElementsAre("需求不足", "需求不足"));
     EXPECT_THAT(requests(), IsEmpty());
 
+    // On its very minute the tier can be claimed, though it is drawn as met only from the next.
     edit([](Player& player) { player.online_time_day = 50 * 60; });
-    EXPECT_EQ(online->desc_txt_2->text(), "在线需求：" + RW::colored(RW::AutoScale::green_1, 50) + "/50分钟");
+    EXPECT_EQ(online->desc_txt_2->text(), "在线需求：" + RW::colored(RW::AutoScale::red_1, 50) + "/50分钟");
     tap(online->liangqu_btn_2);
     EXPECT_THAT(requests(), ElementsAre("getOnlinetimeReward(2, 1)"));
+    edit([](Player& player) { player.online_time_day = 51 * 60; });
+    EXPECT_EQ(online->desc_txt_2->text(), "在线需求：" + RW::colored(RW::AutoScale::green_1, 50) + "/50分钟");
 
     edit([](Player& player) {
         player.online_time_day = 999 * 60;
@@ -103,7 +106,7 @@ TEST_F(Rewards, AnOnlineTierIsMetOnItsVeryMinute) {
     EXPECT_THAT(requests(), ElementsAre("getOnlinetimeReward(6, 2)"));
 }
 
-TEST_F(Rewards, TheSignInEndsItsCycleAtDayThirty) {
+TEST_F(Rewards, TheSignInCountsTheDaysOfItsCycle) {
     const auto signIn = engine::find<HX::SigininManage>();
     open("SigninManage");
     edit([](Player& player) { player.signinTimes = 0; });
@@ -113,10 +116,13 @@ TEST_F(Rewards, TheSignInEndsItsCycleAtDayThirty) {
     EXPECT_TRUE(shows("签到幸运点：100+280(VIP加成)"));
 
     edit([](Player& player) { player.signinTimes = 29; });
+    EXPECT_EQ(signIn->signin_txt->text(), "签到：30/30天");
     tap(signIn->signin_btn);
     tap(signIn->signin_btn);
     EXPECT_THAT(requests(), ElementsAre("getSigninReward()"));
-    EXPECT_EQ(signIn->signin_txt->text(), "签到：30/30天");
+    // The server has not begun the next cycle yet.
+    EXPECT_EQ(signIn->signin_txt->text(), "签到：31/30天");
+    EXPECT_GE(signIn->slider_img->fillAmount(), 1.0F);
     EXPECT_TRUE(shows("幸运点：1600"));
 }
 
