@@ -152,6 +152,33 @@ TEST_F(Relay, TheOneClickRunSendsARequestASecond) {
     EXPECT_THAT(requests(), IsEmpty());
 }
 
+TEST_F(Relay, OnlyItsOwnButtonWaitsForTheRunThatItStarts) {
+    offerRun();
+    tap("取消");
+    EXPECT_FALSE(panel()->yijian_btn->isInteractable());
+
+    // Started otherwise, say by a patch, the run leaves the button as it was.
+    panel()->yijian_btn->setInteractable(true);
+    panel()->onCompleteTimemission();
+    tap("确定");
+    EXPECT_THAT(requests(), ElementsAre("take_Yizhan(2)"));
+    EXPECT_TRUE(panel()->yijian_btn->isInteractable());
+}
+
+TEST_F(Relay, ShowingAQueuePanelLeavesItsHeaderToTheRows) {
+    const auto armament = engine::find<HX::BingbuManage>();
+    const QString headers[]{panel()->upgrades_txt->text(), armament->upgrades_txt->text()};
+    edit([](Player& player) {
+        player.yizhanMissions.clear();
+        player.bingbuMissions.clear();
+        player.junshi = 90;
+    });
+    open("yizhanPlane");
+    open("bingbuPlane");
+    EXPECT_EQ(panel()->upgrades_txt->text(), headers[0]);
+    EXPECT_EQ(armament->upgrades_txt->text(), headers[1]);
+}
+
 TEST_F(Relay, ALoginInTheMiddleEndsTheRunQuietly) {
     offerRun();
     tap("确定");
