@@ -53,14 +53,15 @@ TEST_F(Construction, AnUpgradeRunsIsPaidOffAndRaisesTheCost) {
     EXPECT_TRUE(shows("是否立即完成？消耗200白银"));
 }
 
-TEST_F(Construction, TheTrainingLevelIsLockedUpToTheCurrentLevel) {
+TEST_F(Construction, TheTrainingLevelIsLockedUpToTheLevelOfTheLastFill) {
     open("jianshePlane");
     EXPECT_FALSE(building(4)->lock_btn->isActive());
     EXPECT_EQ(building(5)->name_txt->text(), "训练场  <size=16>LV 23/50</size>");
 
+    // The lock goes by the level that the panel was shown with, whatever a push has brought since.
     edit([](Player& player) { player.jiansheMissions.at(4).level = 24; });
     tap(building(5)->lock_btn);
-    EXPECT_EQ(HX::hub()->numSelect->maxNum, 24);
+    EXPECT_EQ(HX::hub()->numSelect->maxNum, 23);
     EXPECT_TRUE(shows("锁定训练场等级为 0"));
     tap("确定");
     EXPECT_THAT(requests(), ElementsAre("setxunlianchangLevel(0)"));
