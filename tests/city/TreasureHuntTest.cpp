@@ -84,6 +84,18 @@ TEST_F(TreasureHunt, ARollEndsWithTheLoginThatInterruptsIt) {
     }
 }
 
+TEST_F(TreasureHunt, ARollDuringALoginFindsNoPlayerAndLeavesTheDieAlone) {
+    standAt(2, 6, 1000);
+    HX::logInAgain();
+    clock.advance(engine::Stage::frameTime);
+    engine::stage().frame();
+    ASSERT_FALSE(HX::account());
+    expectError("there is no Account");
+    button("掷骰子")->click();
+    EXPECT_TRUE(button("掷骰子")->isInteractable());
+    EXPECT_FALSE(board()->dice->israndom);
+}
+
 TEST_F(TreasureHunt, SquaresTakeTheirIconFromTheTextOrTheItem) {
     edit([](standin::Player& player) {
         player.vip_huangjin = 0;

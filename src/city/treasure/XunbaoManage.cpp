@@ -2,6 +2,7 @@
 
 #include "city/treasure/DiceManage.h"
 #include "city/treasure/XunbaoItem.h"
+#include "net/app/VeltorApp.h"
 #include "shell/Price.h"
 #include "shell/Screen.h"
 
@@ -16,7 +17,7 @@ constexpr double stepSeconds = 0.5;
 
 void XunbaoManage::RamdonDice() {
     PATCHABLE();
-    if (!account())
+    if (!Veltor::VeltorApp::app)
         return;
     const bool canPay = rollPrice.check();
     rollButton().setInteractable(!canPay);
@@ -34,6 +35,10 @@ void XunbaoManage::onXunbaosChanged() {
 
 void XunbaoManage::start() {
     PATCHABLE();
+    if (account()) {
+        setXunbaoIndex(account()->xunbaoIndex);
+        onXunbaosChanged();
+    }
     rollButton().onClick.set(this, &XunbaoManage::RamdonDice);
     auto_btn->onClick.set(this, &XunbaoManage::offerAutoMode);
     auto_bg_btn->onClick.add(this, [this] {
@@ -42,8 +47,6 @@ void XunbaoManage::start() {
     });
     Veltor::Event::registerOut("onXunbaosChanged", this, "onXunbaosChanged");
     Veltor::Event::registerOut("onchoujiang", this, "onchoujiang");
-    if (account())
-        onXunbaosChanged();
 }
 
 void XunbaoManage::onApplicationFocus(bool hasFocus) {
