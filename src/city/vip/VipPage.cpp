@@ -8,8 +8,8 @@ namespace HX {
 
 void VipPage::startHeader() {
     Veltor::Event::registerOut("onVip_huangjinChanged", this, "onVip_huangjinChanged");
-    onVip_huangjinChanged();
     vip_btn->onClick.add(this, &VipPage::onvip_btnHandle);
+    onVip_huangjinChanged();
 }
 
 void VipPage::drawHeader() {
