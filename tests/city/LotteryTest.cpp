@@ -44,15 +44,12 @@ TEST_F(Lottery, ListsWinsByDayAndByRarePrizeLetterForLetter) {
 TEST_F(Lottery, ADrawNeedsAHundredPoints) {
     edit([](standin::Player& player) { player.jingongdian = 100; });
     open("lotteryManage");
-    const auto held = engine::find<HX::LotteryManage>()->tribute_txt;
-    EXPECT_EQ(held->text(), "100");
     for (int attempt = 0; attempt < 2; ++attempt) {
         tap("抽一次");
         tap("确定");
     }
     EXPECT_THAT(requests(), ElementsAre("lottery_jingongdian(2)"));
     EXPECT_THAT(toasts(), Contains("需要进贡点100"));
-    EXPECT_EQ(held->text(), "0");
 }
 
 } // namespace

@@ -22,11 +22,6 @@ void LotteryManage::init_ts() {
     PATCHABLE();
     ts = lottery::winnersByDay(account()->lottery_jingongdians);
     scrollPlane->refill(ts.size());
-    showTribute();
-}
-
-void LotteryManage::showTribute() {
-    tribute_txt->setNumber(account()->jingongdian);
 }
 
 void LotteryManage::start() {
@@ -34,7 +29,6 @@ void LotteryManage::start() {
     whenPanelOpens(this, &LotteryManage::init_ts);
     for (const char* event : lottery::changeEvents)
         Veltor::Event::registerOut(event, this, "init_ts");
-    Veltor::Event::registerOut("onPropertiesChanged", this, "showTribute");
     lottery_btn_1->onClick.add(askToDraw);
 }
 

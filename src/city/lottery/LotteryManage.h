@@ -12,14 +12,11 @@ class LotteryManage : public engine::Component {
     /// For patches: the list lays itself out.
     SCENE_REF_AS(QQuickItem, LayoutGroupRect)
     SCENE_REF(engine::Button, lottery_btn_1)
-    SCENE_REF(engine::Text, tribute_txt)
     /// The lines of the list.
     SCRIPT_FIELD(QStringList, ts)
 
 public Q_SLOTS:
     void init_ts();
-    /// The points have no event of their own, so this follows the records and the header.
-    void showTribute();
 
 private:
     void start() override;
