@@ -23,14 +23,6 @@ CityPanel {
     YizhanManage { id: relay; scrollPlane: queues; upgrades_txt: panel.figure; yijian_btn: sendAll; yijian: offer }
     RecyclingList { id: queues; cell: RelayRow {} emptyText: "暂无寻访队列" }
     ButtonRow {
-        // It waits for the run that it starts; the panel enables it again.
-        PrimaryButton {
-            id: sendAll
-            text: "一键寻访"
-            actions: [
-                Call { target: sendAll; method: "setInteractable"; argument: false },
-                Call { target: relay; method: "onCompleteTimemission" }
-            ]
-        }
+        PrimaryButton { id: sendAll; text: "一键寻访"; actions: Call { target: relay; method: "onCompleteTimemission" } }
     }
 }

@@ -122,9 +122,7 @@ engine::Task YizhanManage::stepWhile(float delay, Condition condition, Step step
             step();
         co_await engine::seconds(delay);
     }
-    if (!isLoggedIn(player))
-        yijian_btn->setInteractable(true);
-    else if (finish)
+    if (isLoggedIn(player) && finish)
         finish();
 }
 

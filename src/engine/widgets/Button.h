@@ -24,8 +24,7 @@ public:
     const QString& text() const { return m_text; }
     void setText(const QString& text);
     bool isInteractable() const { return m_isInteractable; }
-    /// Also a scene action: `Call { target: send; method: "setInteractable"; argument: false }`.
-    Q_INVOKABLE void setInteractable(bool isInteractable);
+    void setInteractable(bool isInteractable);
     bool isSelected() const { return m_isSelected; }
     void setSelected(bool isSelected);
     bool isPressed() const { return m_isPressed; }
