@@ -2,6 +2,7 @@
 #include "city/treasure/XunbaoItem.h"
 #include "city/treasure/XunbaoManage.h"
 #include "shell/Screen.h"
+#include "shell/rw/SmallScene.h"
 #include "support/screens/ScreenTest.h"
 #include "ui/Theme.h"
 
@@ -83,6 +84,18 @@ TEST_F(TreasureHunt, ARollEndsWithTheLoginThatInterruptsIt) {
     }
 }
 
+TEST_F(TreasureHunt, ARollDuringALoginFindsNoPlayerAndLeavesTheDieAlone) {
+    standAt(2, 6, 1000);
+    HX::logInAgain();
+    clock.advance(engine::Stage::frameTime);
+    engine::stage().frame();
+    ASSERT_FALSE(HX::account());
+    expectError("there is no Account");
+    button("掷骰子")->click();
+    EXPECT_TRUE(button("掷骰子")->isInteractable());
+    EXPECT_FALSE(board()->dice->israndom);
+}
+
 TEST_F(TreasureHunt, SquaresTakeTheirIconFromTheTextOrTheItem) {
     edit([](standin::Player& player) {
         player.vip_huangjin = 0;
@@ -97,6 +110,31 @@ TEST_F(TreasureHunt, SquaresTakeTheirIconFromTheTextOrTheItem) {
     EXPECT_EQ(squares.at(0)->cotent_2->color(), ui::Theme::gradeGreen);
     EXPECT_EQ(squares.at(1)->cotent_2->color(), ui::Theme::gradeRed);
     EXPECT_TRUE(squares.back()->isSelect());
+}
+
+using TreasureBoard = SmallScene;
+
+TEST_F(TreasureBoard, TheSceneMayListTheSquaresInWalkingOrder) {
+    const QByteArray board = R"(
+        TreasureSquare { id: first; name: "first" }
+        TreasureSquare { id: second; name: "second" }
+        TreasureSquare { id: third; name: "third" }
+        TapArea { DiceManage { id: die } }
+        TapArea { id: automatic }
+        TapArea { id: cover }
+        XunbaoManage { dice: die; auto_btn: automatic; auto_bg_btn: cover; LIST })";
+    const auto names = [] {
+        QStringList names;
+        for (const auto& square : engine::find<HX::XunbaoManage>()->xunbaoItems)
+            names << square->object().name();
+        return names;
+    };
+    // There is no player to put the marker on the board.
+    allowError("Please create VeltorApp");
+    load(QByteArray(board).replace("LIST", "xunbaoItems: [third.square, first.square]"));
+    EXPECT_THAT(names(), ElementsAre("third", "first"));
+    load(QByteArray(board).replace("LIST", ""));
+    EXPECT_THAT(names(), ElementsAre("first", "second", "third"));
 }
 
 } // namespace

@@ -6,7 +6,11 @@ namespace test {
 
 TEST_F(Tour, City) {
     enterMainScene();
-    const auto tapInPanel = [this](const QString& text) { tap(text, engine::findObject(HX::currentPanelName())); };
+    const auto goTo = [this](const QString& building) {
+        const auto panel = engine::findObject(HX::currentPanelName());
+        tap("城建", panel);
+        tap(building, panel);
+    };
 
     tapMenu("城建");
     picture("city-construction");
@@ -19,14 +23,16 @@ TEST_F(Tour, City) {
     tap("确定");
     picture("city-training-lock");
 
-    tapInPanel("内政");
+    tap("城建", engine::findObject("jianshePlane"));
+    picture("city-menu");
+    tap("内政", engine::findObject("jianshePlane"));
     picture("city-affairs");
-    tapInPanel("兵部");
+    goTo("兵部");
     picture("city-armament");
-    tapInPanel("训练场");
+    goTo("训练场");
     picture("city-training");
 
-    tapInPanel("驿站");
+    goTo("驿站");
     picture("city-relay");
     platform::settings::setInteger(HX::keys::relayGeneral(2), 151);
     platform::settings::setInteger(HX::keys::relayGeneral(3), 152);
@@ -37,7 +43,7 @@ TEST_F(Tour, City) {
     picture("city-relay-finish");
     tap("确定");
 
-    tapInPanel("天坛");
+    goTo("天坛");
     picture("city-temple");
     tap("排序：星级");
     picture("city-temple-sort");

@@ -25,14 +25,14 @@ void BingbuItem::setIsuse(bool isInUse) {
 
 void BingbuItem::ScrollCellIndex(int idx) {
     PATCHABLE(idx);
-    const int queue = idx + 1;
-    object().setName(base::format("军备队列_{0}", queue));
+    object().setName(base::format("军备队列_{0}", idx + 1));
     Veltor::Event::registerOut("onBingbuMissionsChanged", this, "onBingbuMissionsChanged");
-    Veltor::Event::registerOut("oncomfirm_cancle_MSG", this, "oncomfirm_cancle_MSG");
-    select_btn->onClick.set(this, [this] { generalPicker()->selectJLof(isFree, handle_jk_buduiItem, this, [] {}); });
-    complete_btn->onClick.set([queue] { requests().cost_complete_BingbuOf(queue); });
-    comfirm_btn->onClick.set([queue] { requests().take_Bingbu(queue); });
     onBingbuMissionsChanged();
+    // The buttons read the queue from the name, which is already this fill's should the refresh above fail.
+    select_btn->onClick.set(this, [this] { generalPicker()->selectJLof(isFree, handle_jk_buduiItem, this, [] {}); });
+    complete_btn->onClick.set(this, [this] { requests().cost_complete_BingbuOf(index()); });
+    comfirm_btn->onClick.set(this, [this] { requests().take_Bingbu(index()); });
+    Veltor::Event::registerOut("oncomfirm_cancle_MSG", this, "oncomfirm_cancle_MSG");
 }
 
 void BingbuItem::onBingbuMissionsChanged() {

@@ -7,10 +7,7 @@ namespace HX {
 
 void BingbuManage::start() {
     PATCHABLE();
-    whenPanelOpens(this, [this] {
-        scrollPlane->refill(std::ssize(account()->bingbuMissions));
-        update_upgrades_txt();
-    });
+    whenPanelOpens(this, [this] { scrollPlane->refill(std::ssize(account()->bingbuMissions)); });
 }
 
 void BingbuManage::update_upgrades_txt() {

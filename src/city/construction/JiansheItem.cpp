@@ -9,6 +9,13 @@
 #include "tables/Buildings.h"
 
 namespace HX {
+namespace {
+
+bool isTrainingGround(const Veltor::timemission& entry) {
+    return entry.missionID == qToUnderlying(Building::TrainingGround);
+}
+
+} // namespace
 
 void JiansheItem::ScrollCellIndex(int idx) {
     PATCHABLE(idx);
@@ -22,12 +29,14 @@ void JiansheItem::ScrollCellIndex(int idx) {
     upgrate_btn->onClick.set([number] { requests().upgrade_JiansheSkill_skill(number); });
     complete_btn->onClick.set(this, &JiansheItem::askToFinish);
     lock_btn->onClick.set(this, &JiansheItem::pickLockLevel);
-    showEntry({});
+    timemission = currentEntry();
+    showEntry(timemission, {});
+    lock_btn->setActive(isTrainingGround(timemission));
 }
 
 void JiansheItem::onJiansheMissionsChanged() {
     PATCHABLE();
-    showEntry("锁定等级：");
+    showEntry(currentEntry(), "锁定等级：");
     engine::find<JiansheManage>()->update_upgrades_txt();
 }
 
@@ -43,43 +52,37 @@ void JiansheItem::setIsuse(bool isInUse) {
     upgrate_btn->setActive(!isInUse);
 }
 
-void JiansheItem::readEntry() {
-    timemission = entryOf(static_cast<Building>(index()));
+Veltor::timemission JiansheItem::currentEntry() const {
+    return entryOf(static_cast<Building>(index()));
 }
 
-bool JiansheItem::isTrainingGround() const {
-    return timemission.missionID == qToUnderlying(Building::TrainingGround);
-}
-
-void JiansheItem::showEntry(const QString& lockCaption) {
-    readEntry();
+void JiansheItem::showEntry(const Veltor::timemission& entry, const QString& lockCaption) {
     const Excel::BuildingRow& building = Excel::Buildings::row(index());
-    const int level = timemission.level;
-    name_txt->setText(base::format("{0}  <size=16>{1}</size>", building.name(), levelText(lockCaption)));
+    const int level = entry.level;
+    name_txt->setText(base::format("{0}  <size=16>{1}</size>", building.name(), levelText(entry, lockCaption)));
     desc2_txt->setText(base::format("升级条件：{0} {1}",
                                     demandText("金钱", building.moneyCost(level), account()->jinqian),
                                     demandText("铁矿", building.ironCost(level), account()->tiekuang)));
-    setIsuse(timemission.time > 0);
-    showTime(timemission.time, upgradeSpan(level));
-    lock_btn->setActive(isTrainingGround());
+    setIsuse(entry.time > 0);
+    showTime(entry.time, upgradeSpan(level));
 }
 
-QString JiansheItem::levelText(const QString& lockCaption) const {
-    const QString level = base::format("LV {0}/50", timemission.level);
+QString JiansheItem::levelText(const Veltor::timemission& entry, const QString& lockCaption) const {
+    const QString level = base::format("LV {0}/50", entry.level);
     const int lock = account()->_xunlianchangLevel;
-    if (!isTrainingGround() || lock < 0)
+    if (!isTrainingGround(entry) || lock < 0)
         return level;
     return level + u' ' + RW::colored(RW::AutoScale::green_2, base::format("({0}{1})", lockCaption, lock));
 }
 
 void JiansheItem::askToFinish() {
-    readEntry();
+    timemission = currentEntry();
     base::log::info(base::format("timemission.level:{0}  {1}", timemission.level, timemission.level / 10));
     confirmPaidFinish(timemission.level, [number = index()] { requests().complete_JiansheSkill_skill(number); });
 }
 
 void JiansheItem::pickLockLevel() {
-    if (!isTrainingGround())
+    if (!isTrainingGround(timemission))
         return;
     const auto lock = [](int level, QObject*) { requests().setxunlianchangLevel(level); };
     hub()->numSelect->numOf(lock, this, timemission.level, [](NumSelect* picker, int level) {

@@ -16,6 +16,8 @@ class JiansheItem : public HX::QueueItem {
     /// Shows this building's entry of `pictures`.
     SCENE_REF(engine::Image, picture)
     SCENE_VALUE(QStringList, pictures)
+    /// The entry as the last fill read it, or the last press of the finish button. A push redraws the row from the
+    /// list, but leaves this alone: the buttons go by what the fill showed.
     SCRIPT_FIELD(Veltor::timemission, timemission)
 
 public:
@@ -27,11 +29,10 @@ public Q_SLOTS:
     void onJiansheMissionsChanged();
 
 private:
-    void readEntry();
-    bool isTrainingGround() const;
+    Veltor::timemission currentEntry() const;
     /// `lockCaption` goes before the locked training level.
-    void showEntry(const QString& lockCaption);
-    QString levelText(const QString& lockCaption) const;
+    void showEntry(const Veltor::timemission& entry, const QString& lockCaption);
+    QString levelText(const Veltor::timemission& entry, const QString& lockCaption) const;
     void askToFinish();
     void pickLockLevel();
 };

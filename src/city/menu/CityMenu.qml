@@ -1,12 +1,16 @@
 import Corvenna
 
-// A strip of the city's buildings, each of which leads to its panel.
-SceneObject {
-    implicitHeight: 80
-    Layout.fillWidth: true
+// The way from one city panel to the others: it opens over the panel, and each of its buildings closes it.
+PopupFrame {
+    id: menu
+
+    // The panel that it lies over, whose building is marked.
+    required property string current
+
+    title: "城建"
 
     SubBtns {
-        content: strip
+        content: menu
         jianshe_btn: construction
         neizheng_btn: affairs
         bingbu_btn: armament
@@ -14,21 +18,17 @@ SceneObject {
         xunlianchang_btn: training
         tiantan_btn: temple
     }
-    SceneObject {
-        id: strip
-        anchors.fill: parent
+    GridLayout {
+        columns: 3
+        rowSpacing: Theme.margin
+        columnSpacing: Theme.margin
+        Layout.alignment: Qt.AlignHCenter
 
-        Well { anchors.fill: parent }
-        RowLayout {
-            anchors.fill: parent
-            spacing: 0
-
-            MenuButton { id: construction; text: "建设"; icon: "building/main-city"; Layout.fillWidth: true }
-            MenuButton { id: affairs; text: "内政"; icon: "building/academy"; Layout.fillWidth: true }
-            MenuButton { id: armament; text: "兵部"; icon: "building/war-ministry"; Layout.fillWidth: true }
-            MenuButton { id: relay; text: "驿站"; icon: "building/relay-station"; Layout.fillWidth: true }
-            MenuButton { id: training; text: "训练场"; icon: "building/training-ground"; Layout.fillWidth: true }
-            MenuButton { id: temple; text: "天坛"; icon: "building/temple"; Layout.fillWidth: true }
-        }
+        MenuButton { id: construction; text: "建设"; icon: "building/main-city"; iconSize: 72; implicitWidth: 136; selected: menu.current === "jianshePlane" }
+        MenuButton { id: affairs; text: "内政"; icon: "building/academy"; iconSize: 72; implicitWidth: 136; selected: menu.current === "NeizhengSkill" }
+        MenuButton { id: armament; text: "兵部"; icon: "building/war-ministry"; iconSize: 72; implicitWidth: 136; selected: menu.current === "bingbuPlane" }
+        MenuButton { id: relay; text: "驿站"; icon: "building/relay-station"; iconSize: 72; implicitWidth: 136; selected: menu.current === "yizhanPlane" }
+        MenuButton { id: training; text: "训练场"; icon: "building/training-ground"; iconSize: 72; implicitWidth: 136; selected: menu.current === "xunlianchangPlane" }
+        MenuButton { id: temple; text: "天坛"; icon: "building/temple"; iconSize: 72; implicitWidth: 136; selected: menu.current === "tiantanPlane" }
     }
 }

@@ -1,18 +1,19 @@
 #include "city/menu/SubBtns.h"
 
 #include "shell/Screen.h"
+#include "shell/rw/UIControle.h"
 
 namespace HX {
 
 void SubBtns::start() {
     PATCHABLE();
+    navigation = engine::find<RW::UIControle>();
     link(*neizheng_btn, "NeizhengSkill");
     link(*yizhan_btn, "yizhanPlane");
     link(*bingbu_btn, "bingbuPlane");
     link(*jianshe_btn, "jianshePlane");
     link(*xunlianchang_btn, "xunlianchangPlane");
     link(*tiantan_btn, "tiantanPlane");
-    whenPanelOpens(this, [this] { content->show(); });
 }
 
 void SubBtns::handle_btn() {
@@ -21,10 +22,9 @@ void SubBtns::handle_btn() {
 }
 
 void SubBtns::link(engine::Button& button, const QString& panel) {
-    button.setSelected(panel == panelNameOf(*this));
     button.onClick.add(this, [this, panel] {
         handle_btn();
-        openPanel(panel);
+        navigation->setCurrentUIByName(panel);
     });
 }
 

@@ -2,9 +2,14 @@
 
 #include "engine/Engine.h"
 
+namespace RW {
+class UIControle;
+}
+
 namespace HX {
 
-/// The city menu: a button for each of the six city panels. Every one of them has its own (CityPanel.qml).
+/// The city menu: a button for each of the six city panels, which closes the menu. Every one of them has its own
+/// (CityPanel.qml), which opens it.
 class SubBtns : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +28,9 @@ public Q_SLOTS:
 private:
     void start() override;
     void link(engine::Button& button, const QString& panel);
+
+    /// Found once, when the menu starts.
+    base::Ref<RW::UIControle> navigation;
 };
 
 } // namespace HX

@@ -47,8 +47,9 @@ void OnlineManage::onOnline_time_dayChanged() {
     PATCHABLE();
     const int online = minutesOnline();
     for (const Tier& tier : tiers()) {
-        const QString spent = online >= tier.minutes ? RW::colored(RW::AutoScale::green_1, tier.minutes)
-                                                     : RW::colored(RW::AutoScale::red_1, online);
+        // A tier is drawn as met only from the minute after its own, though it can be claimed on that minute.
+        const QString spent = online > tier.minutes ? RW::colored(RW::AutoScale::green_1, tier.minutes)
+                                                    : RW::colored(RW::AutoScale::red_1, online);
         tier.progress->setText(base::format("在线需求：{0}/{1}分钟", spent, tier.minutes));
         const bool isOnOffer = (*account()).*tier.isTaken == 0;
         tier.claim->setInteractable(isOnOffer);

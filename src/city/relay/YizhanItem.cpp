@@ -63,18 +63,18 @@ void YizhanItem::setIsuse(bool isInUse) {
 
 void YizhanItem::ScrollCellIndex(int idx) {
     PATCHABLE(idx);
-    const int queue = idx + 1;
-    object().setName(base::format("寻访队列_{0}", queue));
+    object().setName(base::format("寻访队列_{0}", idx + 1));
+    onYizhanMissionsChanged();
     Veltor::Event::registerOut("onYizhanMissionsChanged", this, "onYizhanMissionsChanged");
     Veltor::Event::registerOut("Accountinit", this, "onAccountInit");
+    // The buttons read the queue from the name, which is already this fill's should the refresh above fail.
     select_btn->onClick.set(this, [this] { generalPicker()->selectJLof(isFree, handle_jk_buduiItem, this, [] {}); });
-    autoselect_btn->onClick.set(this, [this, queue] { requests().select_Yizhan(queue, default_BDindex()); });
-    complete_btn->onClick.set([queue] { askToFinish(queue); });
-    comfirm_btn->onClick.set([queue] {
-        requests().take_Yizhan(queue);
+    autoselect_btn->onClick.set(this, [this] { requests().select_Yizhan(index(), default_BDindex()); });
+    complete_btn->onClick.set(this, [this] { askToFinish(index()); });
+    comfirm_btn->onClick.set(this, [this] {
+        requests().take_Yizhan(index());
         base::log::info("take_Yizhan");
     });
-    onYizhanMissionsChanged();
 }
 
 void YizhanItem::onYizhanMissionsChanged() {

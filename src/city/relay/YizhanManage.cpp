@@ -50,9 +50,8 @@ void sendNextRequest(Candidates& pending) {
 void YizhanManage::start() {
     PATCHABLE();
     whenPanelOpens(this, [this] {
-        yijian->hide();
         scrollPlane->refill(std::ssize(account()->yizhanMissions));
-        update_upgrades_txt();
+        yijian->hide();
     });
     if (account())
         update_upgrades_txt();
@@ -94,10 +93,10 @@ void YizhanManage::onCompleteTimemission() {
 void YizhanManage::startRun(const Candidates& candidates) {
     yijian->hide();
     const auto [money, grain] = costOf(candidates);
-    const bool canPay = account()->jinqian >= money && account()->liangshi >= grain;
-    yijian_btn->setInteractable(!canPay);
-    if (!canPay)
-        return toast("金钱或粮食 不足");
+    if (account()->jinqian < money || account()->liangshi < grain) {
+        toast("金钱或粮食 不足");
+        return yijian_btn->setInteractable(true);
+    }
 
     const auto pending = std::make_shared<Candidates>(candidates);
     const auto finish = [this] {
@@ -123,9 +122,7 @@ engine::Task YizhanManage::stepWhile(float delay, Condition condition, Step step
             step();
         co_await engine::seconds(delay);
     }
-    if (!isLoggedIn(player))
-        yijian_btn->setInteractable(true);
-    else if (finish)
+    if (isLoggedIn(player) && finish)
         finish();
 }
 

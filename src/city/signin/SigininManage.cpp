@@ -40,7 +40,8 @@ void SigininManage::onIsgetRwSigninChanged() {
 
 void SigininManage::onSigninTimesChanged() {
     PATCHABLE();
-    const int day = std::min(account()->signinTimes, daysInCycle - 1) + 1;
+    // Past the end of the cycle the day runs on beyond it, until the server begins the next.
+    const qint64 day = qint64{account()->signinTimes} + 1;
     signin_txt->setText(base::format("签到：{0}/30天", day));
     slider_img->setFillAmount(static_cast<float>(day) / daysInCycle);
 }

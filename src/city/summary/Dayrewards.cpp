@@ -7,7 +7,8 @@ namespace HX {
 
 void Dayrewards::start() {
     PATCHABLE();
-    text_objects = itemLines->allInChildren<engine::Text>();
+    if (text_objects.empty() && itemLines)
+        text_objects = itemLines->allInChildren<engine::Text>();
     Veltor::Event::registerOut("onUpgdate_ints", this, "onUpgdate_ints");
 }
 

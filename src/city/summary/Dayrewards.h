@@ -19,9 +19,9 @@ class Dayrewards : public engine::Component {
     SCENE_REF(engine::Text, num_jc)
     SCENE_REF(engine::Text, num_tk)
     SCENE_REF(engine::Text, num_ls)
-    /// A line for each item from the green treasure card on: the texts below `itemLines`, gathered at the start.
+    /// A line for each item from the green treasure card on. Where the scene lists none, the texts below `itemLines`.
     SCENE_LIST(engine::Text, text_objects)
-    SCENE_REF(engine::SceneObject, itemLines)
+    SCENE_OPTIONAL_REF(engine::SceneObject, itemLines)
 
 public Q_SLOTS:
     /// Asks the server for the summary.

@@ -1,7 +1,10 @@
 import Corvenna
 
 SceneObject {
+    readonly property alias square: square
+
     XunbaoItem {
+        id: square
         logo_image: logo
         content: reward
         cotent_2: bonus

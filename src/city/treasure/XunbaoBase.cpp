@@ -11,7 +11,8 @@ namespace HX {
 
 void XunbaoBase::awake() {
     PATCHABLE();
-    xunbaoItems = object().allInChildren<XunbaoItem>();
+    if (xunbaoItems.empty())
+        xunbaoItems = object().allInChildren<XunbaoItem>();
 }
 
 bool XunbaoBase::isauto() const {

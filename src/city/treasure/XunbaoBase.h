@@ -12,7 +12,7 @@ class XunbaoItem;
 class XunbaoBase : public engine::Component {
     Q_OBJECT
     QML_ANONYMOUS
-    /// In walking order: the squares below this object, gathered when the scene starts.
+    /// In walking order. Where the scene lists none, the squares below this object in scene order.
     SCENE_LIST(HX::XunbaoItem, xunbaoItems)
     SCENE_REF(HX::DiceManage, dice)
     SCENE_REF(engine::Button, auto_btn)

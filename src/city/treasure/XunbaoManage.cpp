@@ -2,6 +2,7 @@
 
 #include "city/treasure/DiceManage.h"
 #include "city/treasure/XunbaoItem.h"
+#include "net/app/VeltorApp.h"
 #include "shell/Price.h"
 #include "shell/Screen.h"
 
@@ -16,7 +17,7 @@ constexpr double stepSeconds = 0.5;
 
 void XunbaoManage::RamdonDice() {
     PATCHABLE();
-    if (!account())
+    if (!Veltor::VeltorApp::app)
         return;
     const bool canPay = rollPrice.check();
     rollButton().setInteractable(!canPay);

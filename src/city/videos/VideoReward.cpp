@@ -38,13 +38,17 @@ void VideoReward::offer(const QString& question, int countSize, int subject, std
     RW::Confirm_msg& dialog = *hub()->confirm_Msg_3;
     dialog.init(base::format("{0}\n\n<size={1}>广告免费次数:{2}/{3}</size>", question, countSize, watched, dailyCap));
     dialog.setBtnFalse(0, {});
-    dialog.setBtncallback(1, "免费", [this, subject] { claim(subject); });
+    dialog.setBtncallback(1, "免费", [this, subject, watched] { claim(subject, watched); });
     dialog.btn_2->setInteractable(watched < dailyCap);
     dialog.setBtncallback(2, "确定", std::move(pay));
 }
 
 void VideoReward::claim(int subject) const {
-    if (watchedToday() >= dailyCap)
+    claim(subject, watchedToday());
+}
+
+void VideoReward::claim(int subject, int watched) const {
+    if (watched >= dailyCap)
         toast("当天广告观看次数已满");
     else if (FuliManage::vip_level() >= vipLevelWithoutVideos)
         m_request(subject);

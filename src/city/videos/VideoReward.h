@@ -33,6 +33,8 @@ public:
     /// Sends the request at once for a high VIP level, and otherwise plays a video. A toast says when the day's videos
     /// are used up.
     void claim(int subject) const;
+    /// The same with the day's count as it stood when the offer was made.
+    void claim(int subject, int watched) const;
 
     /// Sends the request that a video has earned, if one is pending. Of several callers, only the first finds it.
     void replay() const;

@@ -2,16 +2,14 @@
 
 #include "city/welfare/FuliManage.h"
 #include "shell/Screen.h"
-#include "shell/rw/UIControle.h"
 #include "tables/Vip.h"
 
 namespace HX {
 
 void VipPage::startHeader() {
     Veltor::Event::registerOut("onVip_huangjinChanged", this, "onVip_huangjinChanged");
-    onVip_huangjinChanged();
     vip_btn->onClick.add(this, &VipPage::onvip_btnHandle);
-    engine::find<RW::UIControle>()->onSwitchUI.add(this, [this] { vip_introduce->hide(); });
+    onVip_huangjinChanged();
 }
 
 void VipPage::drawHeader() {
@@ -21,9 +19,7 @@ void VipPage::drawHeader() {
 }
 
 void VipPage::toggleDescription() {
-    // The cards draw themselves only once, when they are first shown, and need a player for that.
-    if (account() || vip_introduce->isActive())
-        vip_introduce->setActive(!vip_introduce->isActive());
+    vip_introduce->setActive(!vip_introduce->isActive());
 }
 
 } // namespace HX

@@ -12,7 +12,7 @@ class VipPage : public engine::Component {
     QML_ANONYMOUS
     SCENE_REF(engine::Button, vip_btn)
     SCENE_REF(engine::Text, vip_txt)
-    /// The description of the levels. The panels share one, which a panel switch puts away.
+    /// The description of the levels, which the badge shows and hides.
     SCENE_REF(engine::SceneObject, vip_introduce)
 
 public:

@@ -4,12 +4,13 @@ import Corvenna
 Panel {
     id: page
 
-    required property SceneObject description
+    readonly property alias description: levels
     // What stands at the right end of the header.
     property alias extras: extras.data
     readonly property alias badge: badge
     readonly property alias progress: progress.value
 
+    overlay: VipDescription { id: levels }
     tabs: [
         PanelTab { text: "福利"; panel: "FuliManage"; selected: panel === page.name },
         PanelTab { text: "在线"; panel: "OnlineManage"; selected: panel === page.name },

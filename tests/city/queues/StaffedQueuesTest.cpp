@@ -144,12 +144,27 @@ TEST_F(Relay, TheOneClickRunSendsARequestASecond) {
         EXPECT_THAT(requests(), ElementsAre(next));
         wait(1);
     }
-    EXPECT_FALSE(panel()->yijian_btn->isInteractable());
+    // The panel only ever enables the button, here and when a run cannot start.
+    EXPECT_TRUE(panel()->yijian_btn->isInteractable());
     EXPECT_FALSE(shows("一健寻访完成"));
     wait(1);
     EXPECT_THAT(toasts(), Contains("一健寻访完成"));
     EXPECT_TRUE(panel()->yijian_btn->isInteractable());
     EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(Relay, ShowingAQueuePanelLeavesItsHeaderToTheRows) {
+    const auto armament = engine::find<HX::BingbuManage>();
+    const QString headers[]{panel()->upgrades_txt->text(), armament->upgrades_txt->text()};
+    edit([](Player& player) {
+        player.yizhanMissions.clear();
+        player.bingbuMissions.clear();
+        player.junshi = 90;
+    });
+    open("yizhanPlane");
+    open("bingbuPlane");
+    EXPECT_EQ(panel()->upgrades_txt->text(), headers[0]);
+    EXPECT_EQ(armament->upgrades_txt->text(), headers[1]);
 }
 
 TEST_F(Relay, ALoginInTheMiddleEndsTheRunQuietly) {

@@ -2,6 +2,7 @@
 #include "city/affairs/NeizhengSkill.h"
 #include "city/construction/JiansheItem.h"
 #include "city/construction/JiansheManage.h"
+#include "city/menu/SubBtns.h"
 #include "shell/dialogs/NumSelect.h"
 #include "shell/main/MainUIData.h"
 #include "support/screens/ScreenTest.h"
@@ -25,7 +26,9 @@ TEST_F(Construction, AnUpgradeRunsIsPaidOffAndRaisesTheCost) {
         player.yuekatime = 0;
     });
     open("jianshePlane");
-    tap("建设"); // the panel's own entry of the city menu fills the rows once more
+    // The panel's own entry of the city menu fills the rows once more.
+    tap("城建", engine::findObject("jianshePlane"));
+    tap("建设");
     EXPECT_EQ(panel()->upgrades_txt->text(), "升级队伍0/1");
     EXPECT_EQ(building(1)->name_txt->text(), "国子监  <size=16>LV 9/50</size>");
     EXPECT_EQ(building(1)->desc2_txt->text(), "升级条件：金钱1000000 <color=#fa455e>铁矿1000000</color>");
@@ -53,14 +56,15 @@ TEST_F(Construction, AnUpgradeRunsIsPaidOffAndRaisesTheCost) {
     EXPECT_TRUE(shows("是否立即完成？消耗200白银"));
 }
 
-TEST_F(Construction, TheTrainingLevelIsLockedUpToTheCurrentLevel) {
+TEST_F(Construction, TheTrainingLevelIsLockedUpToTheLevelOfTheLastFill) {
     open("jianshePlane");
     EXPECT_FALSE(building(4)->lock_btn->isActive());
     EXPECT_EQ(building(5)->name_txt->text(), "训练场  <size=16>LV 23/50</size>");
 
+    // The lock goes by the level that the panel was shown with, whatever a push has brought since.
     edit([](Player& player) { player.jiansheMissions.at(4).level = 24; });
     tap(building(5)->lock_btn);
-    EXPECT_EQ(HX::hub()->numSelect->maxNum, 24);
+    EXPECT_EQ(HX::hub()->numSelect->maxNum, 23);
     EXPECT_TRUE(shows("锁定训练场等级为 0"));
     tap("确定");
     EXPECT_THAT(requests(), ElementsAre("setxunlianchangLevel(0)"));
@@ -126,14 +130,19 @@ TEST_F(Affairs, PoliciesAreUpgradedPaidOffAndSelectedByGroup) {
 
 using CityMenu = ScreenTest;
 
-TEST_F(CityMenu, LeadsFromEachPanelToTheNextAndIsThereOnTheWayBack) {
+TEST_F(CityMenu, OpensOverEachCityPanelAndClosesOnTheWayToTheNext) {
     open("jianshePlane");
     const std::pair<QString, QString> round[] = {
-        {"内政", "NeizhengSkill"}, {"兵部", "bingbuPlane"},  {"驿站", "yizhanPlane"},  {"训练场", "xunlianchangPlane"},
-        {"天坛", "tiantanPlane"},  {"建设", "jianshePlane"}, {"内政", "NeizhengSkill"}};
+        {"建设", "jianshePlane"},        {"内政", "NeizhengSkill"}, {"兵部", "bingbuPlane"}, {"驿站", "yizhanPlane"},
+        {"训练场", "xunlianchangPlane"}, {"天坛", "tiantanPlane"},  {"建设", "jianshePlane"}};
     for (const auto& [caption, panel] : round) {
-        tap(caption, engine::findObject(HX::currentPanelName()));
+        const auto from = engine::findObject(HX::currentPanelName());
+        const auto menu = from->inChildren<HX::SubBtns>()->content;
+        EXPECT_FALSE(button(caption, from)) << "the menu is closed";
+        tap("城建", from);
+        tap(caption, from);
         EXPECT_EQ(HX::currentPanelName(), panel);
+        EXPECT_FALSE(menu->isActive());
     }
     EXPECT_THAT(requests(), IsEmpty());
 }

@@ -120,6 +120,8 @@ TEST_F(Videos, EachCappedRewardHasItsOwnCounterKeyAndRequest) {
         });
         reward.offer("立即完成", 18, 2, {});
         EXPECT_TRUE(shows("立即完成\n\n广告免费次数:2/3"));
+        // The free button goes by the count that the dialog shows, though a push raises it before the press.
+        edit([&](Player& player) { player.adsClick = 3 * one; });
         tap("免费");
         EXPECT_THAT(requests(), ElementsAre(request));
 

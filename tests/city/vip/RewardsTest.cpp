@@ -3,10 +3,13 @@
 #include "city/recruit/ZhaojiangPlane.h"
 #include "city/signin/SigininManage.h"
 #include "city/summary/Dayrewards.h"
+#include "city/vip/VIPSow.h"
+#include "city/vip/VipPage.h"
 #include "city/vip/VipgiftItem.h"
 #include "platform/Settings.h"
 #include "platform/SimulatedStore.h"
 #include "shell/rw/AutoScale.h"
+#include "shell/rw/SmallScene.h"
 #include "standin/Receipts.h"
 #include "support/screens/ScreenTest.h"
 
@@ -34,9 +37,11 @@ protected:
     }
 };
 
-TEST_F(Rewards, FivePanelsShowTheVipProgressAndItsDescription) {
-    for (const char* name : {"FuliManage", "OnlineManage", "SigninManage", "VipGiftManage", "ChongzhiManage"}) {
-        SCOPED_TRACE(name);
+TEST_F(Rewards, FivePanelsShowTheVipProgressAndEachItsOwnDescription) {
+    const int goldAtStart = HX::account()->vip_huangjin;
+    const QStringList panels{"FuliManage", "OnlineManage", "SigninManage", "VipGiftManage", "ChongzhiManage"};
+    for (const QString& name : panels) {
+        SCOPED_TRACE(name.toStdString());
         const auto page = in<HX::VipPage>(name);
         open(name);
         EXPECT_FALSE(page->vip_introduce->isActive());
@@ -46,26 +51,34 @@ TEST_F(Rewards, FivePanelsShowTheVipProgressAndItsDescription) {
         EXPECT_EQ(page->vip_txt->text(), "5000000/2880000");
 
         for (const bool isShown : {true, false, true}) {
-            tap("SVIP 3");
+            tap(page->vip_btn);
             EXPECT_EQ(page->vip_introduce->isActive(), isShown);
         }
     }
-    EXPECT_THAT(textsOf(*engine::findObject("vip_13")),
-                ElementsAre("SVIP 3   5000000/2880000", "升星加成 16%", "城市获得经验加成 160%",
-                            "炼铁获得经验加成 160%", "农业获得经验加成 160%", "主公获得经验加成 160%"));
-    EXPECT_THAT(textsOf(*engine::findObject("vip_10")), Contains("VIP 10   5000000/886000"));
+    // Only its own badge puts a description away: neither a panel switch nor another panel's badge does.
+    for (const QString& name : panels)
+        EXPECT_TRUE(in<HX::VipPage>(name)->vip_introduce->isActive()) << name.toStdString();
+
+    // The cards were drawn with the scene.
+    open("FuliManage");
+    const auto card = [](int level) { return textsOf(in<HX::VIPSow>(base::format("vip_{0}", level))->object()); };
+    const QString progress = base::format("{0}/2880000", goldAtStart);
+    EXPECT_THAT(card(13), ElementsAre("SVIP 3   " + progress, "升星加成 16%", "城市获得经验加成 160%",
+                                      "炼铁获得经验加成 160%", "农业获得经验加成 160%", "主公获得经验加成 160%"));
+    EXPECT_THAT(card(10), Contains(base::format("VIP 10   {0}/886000", goldAtStart)));
 }
 
-TEST_F(Rewards, ATapOnTheBadgeDuringALoginDoesNotLeaveTheCardsBlank) {
+TEST_F(Rewards, ATapOnTheBadgeDuringALoginShowsTheCardsAllTheSame) {
     open("FuliManage");
     HX::logInAgain();
-    in<HX::VipPage>("FuliManage")->vip_btn->click();
+    const auto page = in<HX::VipPage>("FuliManage");
+    page->vip_btn->click();
     wait(0.5);
-    tap("VIP 4");
+    EXPECT_TRUE(page->vip_introduce->isActive());
     EXPECT_TRUE(shows("升星加成 1%"));
 }
 
-TEST_F(Rewards, AnOnlineTierIsMetOnItsVeryMinute) {
+TEST_F(Rewards, AnOnlineTierCanBeClaimedOnItsVeryMinute) {
     const auto online = engine::find<HX::OnlineManage>();
     open("OnlineManage");
     edit([](Player& player) { player.online_time_day = 49 * 60; });
@@ -75,10 +88,13 @@ TEST_F(Rewards, AnOnlineTierIsMetOnItsVeryMinute) {
     EXPECT_THAT(toasts(), ElementsAre("需求不足", "需求不足"));
     EXPECT_THAT(requests(), IsEmpty());
 
+    // On its very minute the tier can be claimed, though it is drawn as met only from the next.
     edit([](Player& player) { player.online_time_day = 50 * 60; });
-    EXPECT_EQ(online->desc_txt_2->text(), "在线需求：" + RW::colored(RW::AutoScale::green_1, 50) + "/50分钟");
+    EXPECT_EQ(online->desc_txt_2->text(), "在线需求：" + RW::colored(RW::AutoScale::red_1, 50) + "/50分钟");
     tap(online->liangqu_btn_2);
     EXPECT_THAT(requests(), ElementsAre("getOnlinetimeReward(2, 1)"));
+    edit([](Player& player) { player.online_time_day = 51 * 60; });
+    EXPECT_EQ(online->desc_txt_2->text(), "在线需求：" + RW::colored(RW::AutoScale::green_1, 50) + "/50分钟");
 
     edit([](Player& player) {
         player.online_time_day = 999 * 60;
@@ -90,7 +106,7 @@ TEST_F(Rewards, AnOnlineTierIsMetOnItsVeryMinute) {
     EXPECT_THAT(requests(), ElementsAre("getOnlinetimeReward(6, 2)"));
 }
 
-TEST_F(Rewards, TheSignInEndsItsCycleAtDayThirty) {
+TEST_F(Rewards, TheSignInCountsTheDaysOfItsCycle) {
     const auto signIn = engine::find<HX::SigininManage>();
     open("SigninManage");
     edit([](Player& player) { player.signinTimes = 0; });
@@ -100,10 +116,13 @@ TEST_F(Rewards, TheSignInEndsItsCycleAtDayThirty) {
     EXPECT_TRUE(shows("签到幸运点：100+280(VIP加成)"));
 
     edit([](Player& player) { player.signinTimes = 29; });
+    EXPECT_EQ(signIn->signin_txt->text(), "签到：30/30天");
     tap(signIn->signin_btn);
     tap(signIn->signin_btn);
     EXPECT_THAT(requests(), ElementsAre("getSigninReward()"));
-    EXPECT_EQ(signIn->signin_txt->text(), "签到：30/30天");
+    // The server has not begun the next cycle yet.
+    EXPECT_EQ(signIn->signin_txt->text(), "签到：31/30天");
+    EXPECT_GE(signIn->slider_img->fillAmount(), 1.0F);
     EXPECT_TRUE(shows("幸运点：1600"));
 }
 
@@ -213,6 +232,29 @@ TEST_F(Rewards, AFreeDrawTakesThePlaceOfThePaidOne) {
             tap(button);
     }
     EXPECT_THAT(requests(), ElementsAre("choujiang_1()", "choujiang_2()", "choujiang_3()"));
+}
+
+using SummaryPopup = SmallScene;
+
+TEST_F(SummaryPopup, TheSceneMayListTheItemLinesInItsOwnOrder) {
+    const QByteArray popup = R"(
+        TextWidget { id: line }
+        SceneObject { id: lines; TextWidget { id: green; text: "green" } TextWidget { id: blue; text: "blue" } }
+        Dayrewards {
+            content: lines; time_txt: line; star_3: line; star_4: line; star_5: line
+            exp_zc: line; exp_lt: line; exp_ny: line; num_jc: line; num_tk: line; num_ls: line
+            itemLines: lines; LIST
+        })";
+    const auto lines = [] {
+        QStringList texts;
+        for (const auto& text : engine::find<HX::Dayrewards>()->text_objects)
+            texts << text->text();
+        return texts;
+    };
+    load(QByteArray(popup).replace("LIST", "text_objects: [blue, green]"));
+    EXPECT_THAT(lines(), ElementsAre("blue", "green"));
+    load(QByteArray(popup).replace("LIST", ""));
+    EXPECT_THAT(lines(), ElementsAre("green", "blue"));
 }
 
 } // namespace
