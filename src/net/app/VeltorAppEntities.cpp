@@ -199,7 +199,11 @@ void VeltorApp::Client_onEntityEnterWorld(MemoryStream& stream) {
 
 void VeltorApp::bringIntoWorld(Entity& entity, bool isOnGround) {
     _entityIDAliasIDList.clear();
-    dropEntitiesExcept(player(), &entity);
+    // Another entity that is known but out of the world stays alive, rather than being destroyed and kept.
+    if (&entity == player())
+        clearEntities(false);
+    else
+        dropEntitiesExcept(player(), &entity);
     if (!holds(entity))
         return;
     entity.onGetCell();

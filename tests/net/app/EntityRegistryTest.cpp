@@ -122,6 +122,20 @@ TEST_F(EntityRegistry, AnEarlyUpdateIsReplayedAsAPlainUpdateAndKeptUntilItIsAppl
     EXPECT_THAT(app->_bufferedCreateEntityMessages, ElementsAre(Key(playerId)));
 }
 
+TEST_F(EntityRegistry, ThePlayerEntersTheWorldAfterAPatchableClearing) {
+    createPlayer();
+    createOther(20);
+    QVariantList clearings;
+    base::patch::install("Veltor::VeltorApp::clearEntities", [&](const QVariantList& values) {
+        clearings += values[1];
+        return QVariant();
+    });
+    push(507, "07000000 01");
+    base::patch::removeAll();
+    EXPECT_EQ(clearings, QVariantList{false});
+    EXPECT_TRUE(app->player()->inWorld);
+}
+
 TEST_F(EntityRegistry, OthersGoWhenThePlayerEntersOrLeaves) {
     createPlayer();
     createOther(20);
