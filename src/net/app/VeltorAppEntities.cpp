@@ -136,18 +136,27 @@ void VeltorApp::Client_onUpdatePropertysOptimized(MemoryStream& stream) {
 
 void VeltorApp::onUpdatePropertys_(qint32 eid, MemoryStream& stream) {
     PATCHABLE(eid, stream);
-    // The server sends an entity's properties ahead of the entity.
-    if (!entities.contains(eid) && !_bufferedCreateEntityMessages.contains(eid))
-        _bufferedCreateEntityMessages[eid] = stream.getbuffer();
-    else if (const auto entity = entityFor("Client_onUpdatePropertys", eid))
+    // The server sends an entity's properties ahead of the entity. The copy names its entity in full, however the
+    // update named it, so that it is replayed as a plain update.
+    if (!entities.contains(eid) && !_bufferedCreateEntityMessages.contains(eid)) {
+        MemoryStream copy;
+        copy.writeInt32(eid);
+        const QByteArray rest = stream.getbuffer();
+        copy.append(rest, 0, rest.size());
+        _bufferedCreateEntityMessages[eid] = copy.getbuffer();
+    } else if (const auto entity = entityFor("Client_onUpdatePropertys", eid)) {
         entity->onUpdatePropertys(stream);
+    }
 }
 
+/// The copy stays buffered until it has been applied.
 void VeltorApp::replayBufferedUpdate(qint32 eid) {
-    if (const auto update = _bufferedCreateEntityMessages.extract(eid)) {
-        MemoryStream stream(update.mapped());
-        onUpdatePropertys_(eid, stream);
-    }
+    const auto update = _bufferedCreateEntityMessages.find(eid);
+    if (update == _bufferedCreateEntityMessages.end())
+        return;
+    MemoryStream stream(update->second);
+    Client_onUpdatePropertys(stream);
+    _bufferedCreateEntityMessages.erase(eid);
 }
 
 void VeltorApp::Client_onRemoteMethodCall(MemoryStream& stream) {
@@ -190,7 +199,11 @@ void VeltorApp::Client_onEntityEnterWorld(MemoryStream& stream) {
 
 void VeltorApp::bringIntoWorld(Entity& entity, bool isOnGround) {
     _entityIDAliasIDList.clear();
-    dropEntitiesExcept(player(), &entity);
+    // Another entity that is known but out of the world stays alive, rather than being destroyed and kept.
+    if (&entity == player())
+        clearEntities(false);
+    else
+        dropEntitiesExcept(player(), &entity);
     if (!holds(entity))
         return;
     entity.onGetCell();

@@ -155,7 +155,8 @@ void VeltorApp::Client_onUpdateBasePos(float x, float y, float z) {
     PATCHABLE(x, y, z);
     _entityServerPos = {x, y, z};
     if (const auto entity = steeredPlayer()) {
-        move(*entity, {x, y, z}, nullptr);
+        entity->position = _entityServerPos;
+        entity->announce(EventOutTypes::updatePosition);
         entity->onUpdateVolatileData();
     }
 }
@@ -164,7 +165,8 @@ void VeltorApp::Client_onUpdateBasePosXZ(float x, float z) {
     PATCHABLE(x, z);
     _entityServerPos = {x, _entityServerPos.y, z};
     if (const auto entity = steeredPlayer()) {
-        move(*entity, {x, absent, z}, nullptr);
+        entity->position = {x, entity->position.y, z};
+        entity->announce(EventOutTypes::updatePosition);
         entity->onUpdateVolatileData();
     }
 }
@@ -173,7 +175,8 @@ void VeltorApp::Client_onUpdateBaseDir(MemoryStream& stream) {
     PATCHABLE(stream);
     const auto [yaw, pitch, roll] = stream.readVector3();
     if (const auto entity = steeredPlayer()) {
-        turn(*entity, {roll, pitch, yaw}, false);
+        entity->direction = VLTMath::toDegrees(Vector3{roll, pitch, yaw});
+        entity->announce(EventOutTypes::set_direction);
         entity->onUpdateVolatileData();
     }
 }

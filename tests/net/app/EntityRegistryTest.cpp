@@ -1,3 +1,4 @@
+#include "base/Patch.h"
 #include "defs/Account.h"
 #include "net/app/AppFixture.h"
 
@@ -100,6 +101,39 @@ TEST_F(EntityRegistry, AnEarlyUpdateOfAnySizeIsKeptWhenItNamesItsEntityByAlias) 
     EXPECT_EQ(silverOf(20), 2);
     EXPECT_TRUE(entity(20).inWorld);
     EXPECT_FALSE(entity(20).isOnGround);
+}
+
+TEST_F(EntityRegistry, AnEarlyUpdateIsReplayedAsAPlainUpdateAndKeptUntilItIsApplied) {
+    createPlayerInWorld();
+    app->_entityIDAliasIDList = {20};
+    push(11, "00 000b 01000000");
+    QStringList replayed;
+    base::patch::install("Veltor::VeltorApp::Client_onUpdatePropertys", [&](const QVariantList& values) {
+        replayed += base::fromVariant<MemoryStream*>(values[1])->getbuffer().toHex();
+        return QVariant();
+    });
+    push(507, "14000000 01");
+    base::patch::removeAll();
+    EXPECT_THAT(replayed, ElementsAre("14000000000b01000000"));
+
+    app->reset();
+    push(511, "07000000 000b 0100");
+    EXPECT_ANY_THROW(createPlayer()) << "the update is cut short";
+    EXPECT_THAT(app->_bufferedCreateEntityMessages, ElementsAre(Key(playerId)));
+}
+
+TEST_F(EntityRegistry, ThePlayerEntersTheWorldAfterAPatchableClearing) {
+    createPlayer();
+    createOther(20);
+    QVariantList clearings;
+    base::patch::install("Veltor::VeltorApp::clearEntities", [&](const QVariantList& values) {
+        clearings += values[1];
+        return QVariant();
+    });
+    push(507, "07000000 01");
+    base::patch::removeAll();
+    EXPECT_EQ(clearings, QVariantList{false});
+    EXPECT_TRUE(app->player()->inWorld);
 }
 
 TEST_F(EntityRegistry, OthersGoWhenThePlayerEntersOrLeaves) {

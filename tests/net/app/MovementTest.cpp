@@ -101,6 +101,13 @@ TEST_F(Movement, TheBasePositionMovesThePlayerOnlyWhileTheServerSteers) {
     EXPECT_THAT(app->_entityServerPos, IsNear(1, 5, 2));
     EXPECT_THAT(app->player()->position, IsNear(1, 0, 2));
     EXPECT_THAT(app->player()->direction, IsNear(45, 90, 180));
+
+    // A base position is taken whole, even a value that marks a missing component in a movement update.
+    push(13, "ffff7f7f 0000a040 0000a041");
+    push(14, "ffff7f7f db0fc93f db0f493f");
+    EXPECT_EQ(app->player()->position.x, VLTMath::VLT_FLT_MAX);
+    EXPECT_TRUE(std::isinf(app->player()->direction.z));
+    EXPECT_EQ(heard(), "updatePosition(#7) set_direction(#7)");
 }
 
 TEST_F(Movement, MovesAreReportedOncePerPeriodInsideASpace) {
