@@ -90,8 +90,8 @@ void EntityDef::initDefTypes() {
     PATCHABLE_STATIC();
 #define ADD_BASIC_ID(id, Wire, ...) addTypeId(#Wire, id);
     BASIC_TYPES(ADD_BASIC_ID)
-    for (const char* otherName : {"PY_DICT", "PY_TUPLE", "PY_LIST"})
-        addType(otherName, datatype2id.at("PYTHON"), datatypes.at("PYTHON"));
+#define ADD_PYTHON_NAME(Name) addType(#Name, datatype2id.at("PYTHON"), datatypes.at("PYTHON"));
+    PYTHON_NAMES(ADD_PYTHON_NAME)
 
 #define ADD_COMPOSITE(id, Wire) addType(#Wire, id, std::make_shared<DATATYPE_##Wire>());
 #define ADD_LIST(id, Element) ADD_COMPOSITE(id, AnonymousArray_##id)

@@ -17,7 +17,7 @@ constexpr std::array<char, BlowfishFilter::BLOCK_SIZE> zeros{};
 
 struct PacketHeader {
     size_t cipherSize;
-    size_t padSize;
+    quint8 padSize;
 };
 
 PacketHeader readHeader(std::span<const quint8, BlowfishFilter::HEADER_SIZE> bytes) {
@@ -107,13 +107,15 @@ size_t BlowfishFilter::handOnPackets(MessageReaderBase* reader, std::span<quint8
         if (reader && reader->isStopped())
             return bytes.size();
         const auto [cipherSize, padSize] = readHeader(rest.first<HEADER_SIZE>());
+        _padSize = padSize;
         if (rest.size() < HEADER_SIZE + cipherSize)
             break;
         const std::span blocks = rest.subspan(HEADER_SIZE, cipherSize);
         rest = rest.subspan(HEADER_SIZE + cipherSize);
         decrypt(blocks);
         if (reader)
-            reader->process(blocks, 0, static_cast<quint32>(cipherSize - padSize));
+            reader->process(blocks, 0, static_cast<quint32>(cipherSize - _padSize));
+        _padSize = 0;
     }
     return bytes.size() - rest.size();
 }

@@ -2,6 +2,7 @@
 
 #include "net/filter/Blowfish.h"
 #include "net/filter/EncryptionFilter.h"
+#include "net/stream/BasicTypes.h"
 #include "net/stream/MemoryStream.h"
 
 #include <vector>
@@ -37,6 +38,8 @@ private:
     /// The start of a packet whose end has not arrived.
     std::vector<quint8> _packet;
     MemoryStream _enctyptStrem;
+    /// The count of padding bytes of the packet whose header was read last; 0 once it is handed on.
+    UINT8 _padSize = 0;
 };
 
 } // namespace Veltor
