@@ -56,14 +56,12 @@ QString officerRefusal(const Veltor::bd& general) {
 
 } // namespace
 
-void Chunzhen::showStaff() {
-    const auto positions = poss();
+void Chunzhen::showStaff(const std::vector<int>& positions) {
     for (int role = 0; role < firstOfficer; ++role)
         _setPos_1_2(roleWidgets[role], positions.at(role));
 }
 
-void Chunzhen::showOfficers() {
-    const auto positions = poss();
+void Chunzhen::showOfficers(const std::vector<int>& positions) {
     for (int role = firstOfficer; role < roleCount; ++role)
         _setPos_3_10(roleWidgets[role], positions.at(role));
 }
@@ -193,7 +191,7 @@ void Chunzhen::vacateRolesOf(int slotNumber) {
         if (generalIn(positions[role]) <= 0)
             showStaffTexts(roleWidgets[role], {}, {});
     }
-    showOfficers();
+    showOfficers(poss());
 }
 
 } // namespace HX

@@ -66,9 +66,7 @@ int LocalChunzhenItem::jlindex() const {
 
 void LocalChunzhenItem::setJlindex(int general) {
     PATCHABLE(general);
-    // An absent key reads as empty, so a first start need not save the store once for each of the scene's slots.
-    if (general != jlindex())
-        platform::settings::setInteger(settingsKey(), general);
+    platform::settings::setInteger(settingsKey(), general);
     buduiItem->initForJK(bd());
 }
 

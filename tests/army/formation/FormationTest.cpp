@@ -213,6 +213,8 @@ TEST_F(Formation, OfficersMustQualifyAndEveryRoleIsKeptAcrossARestart) {
     EXPECT_EQ(formationOf(group)->object().path(), "Canvas/panels/ArmyGroup_1/chunzhen");
     EXPECT_EQ(platform::settings::text(player + "setPosCanvas/panels/ArmyGroup_1/chunzhen"), "1,4,2,0,0,0,2,0,0,3");
     EXPECT_EQ(platform::settings::integer(player + slotOf(group, 12)->object().path()), army[11]);
+    // A slot that never held a general has been written too, as empty.
+    EXPECT_EQ(platform::settings::text(player + slotOf(tab, 1)->object().path()), "0");
     open(group);
     EXPECT_EQ(formationOf(group)->armyList().at(12), 0x41);
     EXPECT_EQ(textAt(group, "btns/Button_1/name"), nameOf(army[0]));
