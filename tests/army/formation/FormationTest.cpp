@@ -5,6 +5,7 @@
 #include "army/generals/Jiangku_buduiItem.h"
 #include "army/generals/Ku_bings.h"
 #include "army/troops/BuduiItem.h"
+#include "base/Patch.h"
 #include "platform/Settings.h"
 #include "shell/main/MainUIData.h"
 #include "shell/rw/AutoScale.h"
@@ -129,6 +130,16 @@ TEST_F(Formation, ThePickerLeavesOutThoseWhoStandInTheSameSet) {
         std::erase_if(refused, [&](int general) { return std::ranges::count(offered, general) > 0; });
         return refused;
     };
+    // Each tap takes the generals of the army groups and of the squads, whichever set the slot needs.
+    QStringList taken;
+    for (const char* set : {"HX::ArmyGroupManage::allArmyBings", "HX::Yuanzhengdui::allyuanzhend"})
+        base::patch::install(set, [&taken, set](const QVariantList&) {
+            taken << set;
+            return QVariantList();
+        });
+    openPicker(tab, 1);
+    base::patch::removeAll();
+    EXPECT_EQ(taken.size(), 2);
     EXPECT_THAT(refusedBy(tab), IsEmpty());
     EXPECT_THAT(refusedBy(group), ElementsAre(inGroup));
     EXPECT_THAT(refusedBy("yuanzhengdui_1"), ElementsAre(inSquad, inTraining));
@@ -247,6 +258,20 @@ TEST_F(Formation, SelectModeIsLeftByARoleButtonOnlyWhileAnOverlayShows) {
     open(group);
     tap(slotOf(group, 1)->btn);
     EXPECT_EQ(HX::currentPanelName(), "ku_findbings_select");
+}
+
+TEST_F(Formation, ASwitchToItsPanelRedrawsEachSlotAndTakesItOutOfSelectModeInTurn) {
+    fillFormation(group, 0);
+    open(group);
+    tap("军团长");
+    std::vector<int> overlaysAtRedraw;
+    base::patch::install("HX::LocalChunzhenItem::setJlindex", [&](const QVariantList&) {
+        overlaysAtRedraw.push_back(12 - static_cast<int>(slotsWithoutOverlay().size()));
+        return QVariant();
+    });
+    open(group);
+    base::patch::removeAll();
+    EXPECT_THAT(overlaysAtRedraw, ElementsAre(12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1));
 }
 
 TEST_F(Formation, AnOfficersRoundStoresTheRolesAsTheyWereAtItsPress) {
