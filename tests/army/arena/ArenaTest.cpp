@@ -190,7 +190,10 @@ TEST_F(Arena, TheChooserServesItsLastCallerOnly) {
     const auto chooser = HX::hub()->jingji_army_select;
     fillFormation("ArmyGroup_2", 0, 0, 0x11);
     open("ArmyGroup_1");
+    // The chooser reads each group's own army list.
+    base::patch::install("HX::ArmyGroupManage::allArmyGroups", [](const QVariantList&) { return QVariantList(); });
     chooser->init(77);
+    base::patch::removeAll();
     EXPECT_TRUE(shows("军团一：战力0"));
     EXPECT_TRUE(shows(base::format("军团二：战力{0}", HX::account()->zhandouliOf(sampleGenerals(0)))));
     tap(chooser->back_btn);
