@@ -93,7 +93,8 @@ bool Chunzhen::lockTo(const std::vector<int>& list, const QString& nameInLog) {
 }
 
 bool Chunzhen::isFullyAppointed() const {
-    return std::ranges::all_of(poss(), [](int position) { return Util::isin(position, 1, slotCount); });
+    return std::ranges::all_of(poss() | std::views::take(roleCount),
+                               [](int position) { return Util::isin(position, 1, slotCount); });
 }
 
 void Chunzhen::onSetLocalChunzhen_all(LocalChunzhenItem* item) {

@@ -105,8 +105,9 @@ void Chunzhen::select(SlotAction init, SlotAction callback) {
         return;
     if (std::ranges::any_of(localChunzhenItems, [](const auto& slot) { return !slot->isselect(); }))
         return leaveSelectMode();
-    for (const auto& slot : localChunzhenItems) {
+    for (const auto& slot : localChunzhenItems)
         slot->isselecting = true;
+    for (const auto& slot : localChunzhenItems) {
         if (!slot->bd())
             continue;
         init(slot.get());

@@ -78,6 +78,8 @@ TEST_F(Arena, SigningUpSendsAllThreeGroupsAndLocksThem) {
     EXPECT_THAT(requests(), IsEmpty());
 
     const auto third = fillFormation("ArmyGroup_3", 2, 0x12, 0x11111111);
+    // Only the ten roles are checked, whatever else is kept after them.
+    formationOf("ArmyGroup_3")->setPoss({2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0});
     requests();
     tap("竞技报名");
     tap("确定");

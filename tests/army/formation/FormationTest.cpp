@@ -18,10 +18,12 @@ namespace {
 
 using HX::ArmyGroupManage;
 using HX::BuduiPosition;
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::Field;
 using testing::Not;
+using testing::SizeIs;
 
 const QString tab = "chuanZhenPlane_1";
 const QString group = "ArmyGroup_1";
@@ -260,10 +262,22 @@ TEST_F(Formation, SelectModeIsLeftByARoleButtonOnlyWhileAnOverlayShows) {
     EXPECT_EQ(HX::currentPanelName(), "ku_findbings_select");
 }
 
-TEST_F(Formation, ASwitchToItsPanelRedrawsEachSlotAndTakesItOutOfSelectModeInTurn) {
+TEST_F(Formation, SelectModeIsEnteredByAllSlotsAtOnceAndLeftByEachInTurn) {
     fillFormation(group, 0);
     open(group);
+    // Every slot ignores its own taps before the first is offered.
+    std::vector<int> selectingAtOffer;
+    base::patch::install("HX::LocalChunzhenItem::setIsselect", [&](const QVariantList&) {
+        selectingAtOffer.push_back(static_cast<int>(std::ranges::count_if(
+            formationOf(group)->localChunzhenItems, [](const auto& slot) { return slot->isselecting; })));
+        return QVariant();
+    });
     tap("军团长");
+    base::patch::removeAll();
+    EXPECT_THAT(selectingAtOffer, AllOf(SizeIs(12), Each(12)));
+    // No overlay was shown, so this press offers the slots again.
+    tap("军团长");
+
     std::vector<int> overlaysAtRedraw;
     base::patch::install("HX::LocalChunzhenItem::setJlindex", [&](const QVariantList&) {
         overlaysAtRedraw.push_back(12 - static_cast<int>(slotsWithoutOverlay().size()));
