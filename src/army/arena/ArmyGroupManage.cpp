@@ -173,9 +173,16 @@ void ArmyGroupManage::onUpgdate_ints(const QString& name, const std::vector<int>
     chunzhen->iscanntChange = isSignedUp();
     if (!isSignedUp())
         return;
-    chunzhen->applyArmyList(list);
-    base::log::info(base::format("onUpgdate_ints:{0}:{1}:{2}:{3}", name, list.at(army::slotCount),
-                                 list.at(army::slotCount + 1), Util::ListToString(chunzhen->poss())));
+    chunzhen->placeGenerals(list);
+    const int staffWord = list.at(army::slotCount);
+    const int officersWord = list.at(army::slotCount + 1);
+    const auto positions = bings_data_of(staffWord, officersWord);
+    base::log::info(
+        base::format("onUpgdate_ints:{0}:{1}:{2}:{3}", name, staffWord, officersWord, Util::ListToString(positions)));
+    // The staff is drawn before the positions are stored, the officers after.
+    chunzhen->showStaff(positions);
+    chunzhen->setPoss(positions);
+    chunzhen->showOfficers(positions);
 }
 
 } // namespace HX

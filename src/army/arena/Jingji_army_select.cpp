@@ -25,7 +25,7 @@ void Jingji_army_select::init_foryunshu(ChoiceHandler callback) {
 
 void Jingji_army_select::offer(const ChoiceHandler& onChoice) {
     object().show();
-    showArmies("军团", hub()->ArmyGroupManage->allArmyGroups());
+    showArmies("军团", RW::Util::listOf(hub()->ArmyGroupManage->groups(), &ArmyGroupManage::curArmyBings));
     int count = 0;
     for (const auto& button : {army_1_btn, army_2_btn, army_3_btn}) {
         button->onClick.set([this, onChoice, number = ++count] {

@@ -20,7 +20,7 @@ void Chunzhen::start() {
     PATCHABLE();
     constexpr int firstTab = 1;
     player_btn->onClick.add([] { hub()->onshowplayerplane(firstTab); });
-    showStaff();
+    showStaff(poss());
     whenPanelOpens(this, &Chunzhen::refresh);
     showPower();
 }
@@ -32,7 +32,7 @@ void Chunzhen::refresh() {
         slot->setIsselect(true);
         slot->isselecting = false;
     }
-    showOfficers();
+    showOfficers(poss());
 }
 
 QString Chunzhen::settingsKey() const {
@@ -71,11 +71,16 @@ std::vector<int> Chunzhen::armyList() const {
 }
 
 void Chunzhen::applyArmyList(const std::vector<int>& list) {
+    placeGenerals(list);
+    const auto positions = ArmyGroupManage::bings_data_of(list.at(slotCount), list.at(slotCount + 1));
+    setPoss(positions);
+    showStaff(positions);
+    showOfficers(positions);
+}
+
+void Chunzhen::placeGenerals(const std::vector<int>& list) {
     for (int slot = 0; slot < slotCount; ++slot)
         localChunzhenItems.at(slot)->setJlindex(list.at(slot));
-    setPoss(ArmyGroupManage::bings_data_of(list.at(slotCount), list.at(slotCount + 1)));
-    showStaff();
-    showOfficers();
 }
 
 bool Chunzhen::lockTo(const std::vector<int>& list, const QString& nameInLog) {
@@ -88,7 +93,8 @@ bool Chunzhen::lockTo(const std::vector<int>& list, const QString& nameInLog) {
 }
 
 bool Chunzhen::isFullyAppointed() const {
-    return std::ranges::all_of(poss(), [](int position) { return Util::isin(position, 1, slotCount); });
+    return std::ranges::all_of(poss() | std::views::take(roleCount),
+                               [](int position) { return Util::isin(position, 1, slotCount); });
 }
 
 void Chunzhen::onSetLocalChunzhen_all(LocalChunzhenItem* item) {

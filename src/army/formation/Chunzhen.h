@@ -37,6 +37,11 @@ public:
     std::vector<int> armyList() const;
     /// Takes over the generals and roles of an army list.
     void applyArmyList(const std::vector<int>& list);
+    /// Takes over only the generals of an army list.
+    void placeGenerals(const std::vector<int>& list);
+    /// Draws the commander and the strategist, or the troops' officers, at the given positions.
+    void showStaff(const std::vector<int>& positions);
+    void showOfficers(const std::vector<int>& positions);
     /// The same, and locks the formation. A list that is too short only unlocks it, and gives false.
     bool lockTo(const std::vector<int>& list, const QString& nameInLog);
     /// Whether all ten roles are appointed.
@@ -68,9 +73,7 @@ private:
     void showPower();
 
     // The roles (ChunzhenRoles.cpp).
-    void showStaff();
     void showStaffTexts(const QString& button, const QString& name, const QString& effect);
-    void showOfficers();
     void leaveSelectMode();
     void appointStaff(const QString& button, LocalChunzhenItem& slot);
     void appointOfficer(int rank, LocalChunzhenItem& slot, std::vector<int>& positions);

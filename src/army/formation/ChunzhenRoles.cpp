@@ -56,14 +56,12 @@ QString officerRefusal(const Veltor::bd& general) {
 
 } // namespace
 
-void Chunzhen::showStaff() {
-    const auto positions = poss();
+void Chunzhen::showStaff(const std::vector<int>& positions) {
     for (int role = 0; role < firstOfficer; ++role)
         _setPos_1_2(roleWidgets[role], positions.at(role));
 }
 
-void Chunzhen::showOfficers() {
-    const auto positions = poss();
+void Chunzhen::showOfficers(const std::vector<int>& positions) {
     for (int role = firstOfficer; role < roleCount; ++role)
         _setPos_3_10(roleWidgets[role], positions.at(role));
 }
@@ -107,8 +105,9 @@ void Chunzhen::select(SlotAction init, SlotAction callback) {
         return;
     if (std::ranges::any_of(localChunzhenItems, [](const auto& slot) { return !slot->isselect(); }))
         return leaveSelectMode();
-    for (const auto& slot : localChunzhenItems) {
+    for (const auto& slot : localChunzhenItems)
         slot->isselecting = true;
+    for (const auto& slot : localChunzhenItems) {
         if (!slot->bd())
             continue;
         init(slot.get());
@@ -193,7 +192,7 @@ void Chunzhen::vacateRolesOf(int slotNumber) {
         if (generalIn(positions[role]) <= 0)
             showStaffTexts(roleWidgets[role], {}, {});
     }
-    showOfficers();
+    showOfficers(poss());
 }
 
 } // namespace HX

@@ -66,9 +66,7 @@ int LocalChunzhenItem::jlindex() const {
 
 void LocalChunzhenItem::setJlindex(int general) {
     PATCHABLE(general);
-    // An absent key reads as empty, so a first start need not save the store once for each of the scene's slots.
-    if (general != jlindex())
-        platform::settings::setInteger(settingsKey(), general);
+    platform::settings::setInteger(settingsKey(), general);
     buduiItem->initForJK(bd());
 }
 
@@ -125,13 +123,14 @@ std::function<bool(const Veltor::bd&)> LocalChunzhenItem::pickerFilter() const {
     const auto offers = [troop](const Veltor::bd& general, const std::vector<int>& placed) {
         return std::ranges::count(placed, general.index) == 0 && BuduiItem::bingzhongOf(general.index) == troop;
     };
+    // Both sets are taken at the tap, whichever of them the slot's panel needs.
+    const auto inGroups = ArmyGroupManage::allArmyBings();
+    const auto inSquads = Yuanzhengdui::allyuanzhend();
     if (isInArmyGroup(*this))
-        return [offers, placed = ArmyGroupManage::allArmyBings()](const Veltor::bd& general) {
-            return offers(general, placed);
-        };
+        return [offers, inGroups](const Veltor::bd& general) { return offers(general, inGroups); };
     if (panelNameOf(*this).contains(u"yuanzhengdui")) {
-        return [offers, placed = Yuanzhengdui::allyuanzhend()](const Veltor::bd& general) {
-            return (account()->isbusyOf(general.index) & dutiesAtHome) == 0 && offers(general, placed);
+        return [offers, inSquads](const Veltor::bd& general) {
+            return (account()->isbusyOf(general.index) & dutiesAtHome) == 0 && offers(general, inSquads);
         };
     }
     // A tab's own slots are read at each test: they may change while the picker is open.

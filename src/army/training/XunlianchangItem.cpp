@@ -64,8 +64,8 @@ void XunlianchangItem::onXunlianchangMissionsChanged() {
 
 void XunlianchangItem::handle_jk_buduiItem(engine::Component* row, engine::Component* selecter) {
     PATCHABLE_STATIC(row, selecter);
-    const auto [slot, general] = takePick(row, selecter);
-    requests().select_xunlianchang(slot, general);
+    const int general = takePick(row, selecter).general;
+    requests().select_xunlianchang(base::Ref(qobject_cast<XunlianchangItem*>(selecter))->index(), general);
     openPanel("xunlianchangPlane");
 }
 

@@ -3,8 +3,11 @@
 #include "army/arena/JingjiTargetsPlane.h"
 #include "army/arena/Jingji_army_select.h"
 #include "army/troops/BuduiItem.h"
+#include "base/Patch.h"
 #include "shell/main/MainUIData.h"
+#include "shell/rw/Util.h"
 #include "shell/startup/PlatformSet.h"
+#include "support/LogGuard.h"
 #include "support/screens/Armies.h"
 #include "support/screens/ScreenTest.h"
 #include "ui/Theme.h"
@@ -75,6 +78,8 @@ TEST_F(Arena, SigningUpSendsAllThreeGroupsAndLocksThem) {
     EXPECT_THAT(requests(), IsEmpty());
 
     const auto third = fillFormation("ArmyGroup_3", 2, 0x12, 0x11111111);
+    // Only the ten roles are checked, whatever else is kept after them.
+    formationOf("ArmyGroup_3")->setPoss({2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0});
     requests();
     tap("竞技报名");
     tap("确定");
@@ -108,6 +113,27 @@ TEST_F(Arena, ASnapshotReplacesTheFormationOnlyWhileSignedUp) {
     signedUp.insert(signedUp.end(), {0, 0x321});
     EXPECT_THAT(group()->allArmyGroups(), ElementsAre(std::vector<int>(14), signedUp, std::vector<int>(14)));
     EXPECT_TRUE(formationOf("ArmyGroup_2")->iscanntChange);
+
+    // A later snapshot is logged, then draws the staff, then stores the positions, then draws the officers.
+    QStringList steps;
+    const auto record = [&](const QVariantList& args) {
+        const bool isLogged = std::ranges::any_of(loggedLines(), [](const QString& line) {
+            return line.contains("onUpgdate_ints:armygroup_2_bings:33:291:1,2,3,2,1,0,0,0,0,0");
+        });
+        steps << base::format("{0} {1} {2}", args.at(1).toString(), isLogged,
+                              RW::Util::ListToString(formationOf("ArmyGroup_2")->poss()));
+        return QVariant();
+    };
+    base::patch::install("HX::Chunzhen::_setPos_1_2", record);
+    base::patch::install("HX::Chunzhen::_setPos_3_10", record);
+    edit([](standin::Player& player) {
+        player.armygroup_2_bings_two = {0x21, 0x123};
+        player.push(player.armygroup_2_bings_one);
+    });
+    base::patch::removeAll();
+    EXPECT_EQ(steps.mid(0, 3), QStringList({"Button_1 True 0,0,1,2,3,0,0,0,0,0", "Button_2 True 0,0,1,2,3,0,0,0,0,0",
+                                            "qing_1 True 1,2,3,2,1,0,0,0,0,0"}));
+    EXPECT_EQ(steps.size(), 10);
 
     edit([](standin::Player& player) {
         player.isjingji = 0;
@@ -166,7 +192,10 @@ TEST_F(Arena, TheChooserServesItsLastCallerOnly) {
     const auto chooser = HX::hub()->jingji_army_select;
     fillFormation("ArmyGroup_2", 0, 0, 0x11);
     open("ArmyGroup_1");
+    // The chooser reads each group's own army list.
+    base::patch::install("HX::ArmyGroupManage::allArmyGroups", [](const QVariantList&) { return QVariantList(); });
     chooser->init(77);
+    base::patch::removeAll();
     EXPECT_TRUE(shows("军团一：战力0"));
     EXPECT_TRUE(shows(base::format("军团二：战力{0}", HX::account()->zhandouliOf(sampleGenerals(0)))));
     tap(chooser->back_btn);

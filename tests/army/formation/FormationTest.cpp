@@ -5,6 +5,7 @@
 #include "army/generals/Jiangku_buduiItem.h"
 #include "army/generals/Ku_bings.h"
 #include "army/troops/BuduiItem.h"
+#include "base/Patch.h"
 #include "platform/Settings.h"
 #include "shell/main/MainUIData.h"
 #include "shell/rw/AutoScale.h"
@@ -17,10 +18,12 @@ namespace {
 
 using HX::ArmyGroupManage;
 using HX::BuduiPosition;
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::Field;
 using testing::Not;
+using testing::SizeIs;
 
 const QString tab = "chuanZhenPlane_1";
 const QString group = "ArmyGroup_1";
@@ -129,6 +132,16 @@ TEST_F(Formation, ThePickerLeavesOutThoseWhoStandInTheSameSet) {
         std::erase_if(refused, [&](int general) { return std::ranges::count(offered, general) > 0; });
         return refused;
     };
+    // Each tap takes the generals of the army groups and of the squads, whichever set the slot needs.
+    QStringList taken;
+    for (const char* set : {"HX::ArmyGroupManage::allArmyBings", "HX::Yuanzhengdui::allyuanzhend"})
+        base::patch::install(set, [&taken, set](const QVariantList&) {
+            taken << set;
+            return QVariantList();
+        });
+    openPicker(tab, 1);
+    base::patch::removeAll();
+    EXPECT_EQ(taken.size(), 2);
     EXPECT_THAT(refusedBy(tab), IsEmpty());
     EXPECT_THAT(refusedBy(group), ElementsAre(inGroup));
     EXPECT_THAT(refusedBy("yuanzhengdui_1"), ElementsAre(inSquad, inTraining));
@@ -213,6 +226,8 @@ TEST_F(Formation, OfficersMustQualifyAndEveryRoleIsKeptAcrossARestart) {
     EXPECT_EQ(formationOf(group)->object().path(), "Canvas/panels/ArmyGroup_1/chunzhen");
     EXPECT_EQ(platform::settings::text(player + "setPosCanvas/panels/ArmyGroup_1/chunzhen"), "1,4,2,0,0,0,2,0,0,3");
     EXPECT_EQ(platform::settings::integer(player + slotOf(group, 12)->object().path()), army[11]);
+    // A slot that never held a general has been written too, as empty.
+    EXPECT_EQ(platform::settings::text(player + slotOf(tab, 1)->object().path()), "0");
     open(group);
     EXPECT_EQ(formationOf(group)->armyList().at(12), 0x41);
     EXPECT_EQ(textAt(group, "btns/Button_1/name"), nameOf(army[0]));
@@ -245,6 +260,32 @@ TEST_F(Formation, SelectModeIsLeftByARoleButtonOnlyWhileAnOverlayShows) {
     open(group);
     tap(slotOf(group, 1)->btn);
     EXPECT_EQ(HX::currentPanelName(), "ku_findbings_select");
+}
+
+TEST_F(Formation, SelectModeIsEnteredByAllSlotsAtOnceAndLeftByEachInTurn) {
+    fillFormation(group, 0);
+    open(group);
+    // Every slot ignores its own taps before the first is offered.
+    std::vector<int> selectingAtOffer;
+    base::patch::install("HX::LocalChunzhenItem::setIsselect", [&](const QVariantList&) {
+        selectingAtOffer.push_back(static_cast<int>(std::ranges::count_if(
+            formationOf(group)->localChunzhenItems, [](const auto& slot) { return slot->isselecting; })));
+        return QVariant();
+    });
+    tap("军团长");
+    base::patch::removeAll();
+    EXPECT_THAT(selectingAtOffer, AllOf(SizeIs(12), Each(12)));
+    // No overlay was shown, so this press offers the slots again.
+    tap("军团长");
+
+    std::vector<int> overlaysAtRedraw;
+    base::patch::install("HX::LocalChunzhenItem::setJlindex", [&](const QVariantList&) {
+        overlaysAtRedraw.push_back(12 - static_cast<int>(slotsWithoutOverlay().size()));
+        return QVariant();
+    });
+    open(group);
+    base::patch::removeAll();
+    EXPECT_THAT(overlaysAtRedraw, ElementsAre(12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1));
 }
 
 TEST_F(Formation, AnOfficersRoundStoresTheRolesAsTheyWereAtItsPress) {

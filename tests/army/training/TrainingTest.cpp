@@ -1,5 +1,6 @@
 #include "army/training/XunlianchangItem.h"
 #include "army/training/XunlianchangManage.h"
+#include "base/Patch.h"
 #include "support/screens/StaffedQueueTest.h"
 
 namespace test {
@@ -41,9 +42,23 @@ TEST_F(Training, AGeneralTrainsIsFinishedEarlyAndIsTakenBack) {
     EXPECT_TRUE(shows("是否立即完成？消耗300白银"));
     tap("确定");
     EXPECT_TRUE(slot(4)->complete_btn->isActive());
+    // The slot's number is read from the row at each press.
+    server.setScript({.answersRequests = false});
+    slot(4)->object().setName("训练队伍_2");
     tap(slot(4)->comfirm_btn);
-    EXPECT_THAT(requests(), ElementsAre("complete_xunlianchang(4)", "take_xunlianchang(4)"));
+    slot(4)->object().setName("训练队伍_4");
+    server.setScript({});
+    tap(slot(4)->comfirm_btn);
+    EXPECT_THAT(requests(), ElementsAre("complete_xunlianchang(4)", "take_xunlianchang(2)", "take_xunlianchang(4)"));
     EXPECT_TRUE(slot(4)->select_btn->isActive());
+
+    // A pick goes to the number that the row that opened the picker gives.
+    base::patch::install("HX::XunlianchangItem::index", [](const QVariantList&) { return 5; });
+    server.setScript({.answersRequests = false});
+    tap(slot(4)->select_btn);
+    const int second = pickFirst();
+    base::patch::removeAll();
+    EXPECT_THAT(requests(), ElementsAre(request("select_xunlianchang", 5, second)));
 }
 
 TEST_F(Training, TheCostFollowsTheLowerOfBuildingAndLock) {
