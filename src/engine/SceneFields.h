@@ -3,8 +3,11 @@
 #include "base/Ref.h"
 #include "base/Reflection.h"
 
+#include <QMetaEnum>
 #include <QQmlListProperty>
+#include <QVariant>
 
+#include <optional>
 #include <vector>
 
 /// The fields of a component that its scene sets. Each line declares a property and a public member of the same name.
@@ -61,6 +64,23 @@ private:                                                                        
                                                                                                                        \
 public:
 
+/// An enumerated value, which the scene gives by the enumerator's name (`level: "WARNING"`) or by its number. QML
+/// takes neither into a property of the enumeration's own type unless the enumeration is registered with it.
+#define SCENE_ENUM(Type, name, ...)                                                                                    \
+    Q_PROPERTY(QVariant name READ read_##name WRITE write_##name)                                                      \
+public:                                                                                                                \
+    Type name{__VA_ARGS__};                                                                                            \
+                                                                                                                       \
+private:                                                                                                               \
+    QVariant read_##name() const {                                                                                     \
+        return QVariant::fromValue(name);                                                                              \
+    }                                                                                                                  \
+    void write_##name(const QVariant& value) {                                                                         \
+        engine::writeEnumerated(this, #name, name, value);                                                             \
+    }                                                                                                                  \
+                                                                                                                       \
+public:
+
 // The accessors are templates so that they are compiled only with the class's meta-object, where the type is complete.
 #define SCENE_REF_MEMBER(Type, name)                                                                                   \
 public:                                                                                                                \
@@ -79,6 +99,19 @@ private:                                                                        
 public:
 
 namespace engine {
+
+/// The value of `enumeration` that `value` names or numbers, if there is one.
+std::optional<int> enumeratedValue(const QMetaEnum& enumeration, const QVariant& value);
+/// Tells the scene's author that `field` was given a value outside its enumeration.
+void warnNotEnumerated(QObject* owner, const char* field, const QVariant& value);
+
+template <class Enum>
+void writeEnumerated(QObject* owner, const char* field, Enum& target, const QVariant& value) {
+    if (const auto number = enumeratedValue(QMetaEnum::fromType<Enum>(), value))
+        target = static_cast<Enum>(*number);
+    else
+        warnNotEnumerated(owner, field, value);
+}
 
 template <class T>
 QQmlListProperty<T> listProperty(QObject* owner, std::vector<base::Ref<T>>& list) {
