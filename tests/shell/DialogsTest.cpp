@@ -47,6 +47,8 @@ TEST_F(Dialogs, QuantityFollowsButtonsAndSliderWithinTheBound) {
         picker->numOf([&](int number, QObject*) { chosen.push_back(number); }, nullptr, bound,
                       [&](HX::NumSelect*, int number) { changes.push_back(number); });
     };
+    int heard = 0;
+    picker->slider->onValueChanged.add([&] { ++heard; });
     openWith(7);
     tap(picker->enter_btn);
     tap(picker->add_btn);
@@ -61,9 +63,13 @@ TEST_F(Dialogs, QuantityFollowsButtonsAndSliderWithinTheBound) {
     tap(picker->enter_btn);
     EXPECT_THAT(chosen, ElementsAre(7, 16'777'219));
 
+    EXPECT_EQ(heard, 0) << "a value written by the picker leaves only its own handler on the slider";
+
     openWith(-3);
     EXPECT_EQ(picker->selectNum(), -3);
     EXPECT_FALSE(picker->enter_btn->isInteractable());
+    slide(picker->slider, 0.5);
+    EXPECT_EQ(picker->selectNum(), -1) << "the slider's share of a negative bound";
 }
 
 } // namespace

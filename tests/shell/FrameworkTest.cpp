@@ -1,3 +1,5 @@
+#include "army/expedition/_Yuanzheng.h"
+#include "city/lottery/LotteryManage.h"
 #include "shell/mail/MailManage.h"
 #include "shell/main/HallShow.h"
 #include "shell/main/MainUIData.h"
@@ -5,7 +7,10 @@
 #include "shell/rw/SetTimeOut.h"
 #include "shell/rw/TextControl.h"
 #include "shell/rw/UIControle.h"
+#include "shell/widgets/TextScroll.h"
 #include "support/screens/ScreenTest.h"
+
+#include <QQmlComponent>
 
 namespace test {
 namespace {
@@ -117,6 +122,23 @@ TEST_F(Framework, EachBroadcastStaysFiveSecondsOrUntilTapped) {
 
     line->scrollbar->setValue(0.5);
     EXPECT_EQ(line->scrollbar->value(), 0) << "the lines keep their place";
+}
+
+TEST_F(Framework, ALogCellReadsTheExpeditionOnlyWhenItsOwnPanelIsTheExpedition) {
+    engine::find<HX::_Yuanzheng>()->ts = {"远征"};
+    engine::find<HX::LotteryManage>()->ts = {"抽奖"};
+    QQmlComponent cells(&engine::stage().qmlEngine());
+    cells.setData("import Corvenna\nSceneObject { LogLine { name: 'own' }\n"
+                  "SceneObject { name: 'inner'; UIItem {} LogLine { name: 'nested' } } }",
+                  QUrl("qrc:/Cells.qml"));
+    const engine::SceneObject& added = engine::instantiate(cells, *engine::findObject("_yuanzheng"));
+    const auto lineOf = [&](const QString& name) {
+        const auto cell = added.findNamed(name);
+        cell->get<HX::TextScroll>()->ScrollCellIndex(0);
+        return cell->inChildren<engine::Text>()->text();
+    };
+    EXPECT_EQ(lineOf("own"), "远征");
+    EXPECT_EQ(lineOf("nested"), "抽奖") << "a panel inside the expedition is a panel of its own";
 }
 
 } // namespace

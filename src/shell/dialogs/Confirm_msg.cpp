@@ -32,9 +32,8 @@ void Confirm_msg::setBtncallback(int i, const QString& content, std::function<vo
 
 engine::Listeners& Confirm_msg::showButton(int i, const QString& caption) {
     engine::Button& button = *buttons().at(i);
-    button.setSprite(sprites.at(caption));
-    button.setText(caption);
     button.show();
+    button.setSprite(sprites.at(caption));
     return button.onClick;
 }
 

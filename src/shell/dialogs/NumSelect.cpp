@@ -26,8 +26,15 @@ int NumSelect::selectNum() const {
 void NumSelect::setSelectNum(int number) {
     PATCHABLE(number);
     number = std::min(maxNum, std::max(0, number));
-    slider->setValueWithoutNotify(maxNum > 0 ? static_cast<float>(number) / static_cast<float>(maxNum) : 0);
-    showNumber(number);
+    num_txt->setNumber(number);
+    add_btn->setInteractable(number < maxNum);
+    sub_btn->setInteractable(number > 0);
+    // Only the player's moves reach the picker's handler; the scene's actions on the slider still run.
+    slider->onValueChanged.clear();
+    slider->setValue(maxNum > 0 ? static_cast<float>(number) / static_cast<float>(maxNum) : 0);
+    slider->onValueChanged.add(this, &NumSelect::onsliderchange);
+    enter_btn->setInteractable(number > 0);
+    changed(number);
 }
 
 void NumSelect::start() {
@@ -39,8 +46,9 @@ void NumSelect::start() {
 }
 
 void NumSelect::onsliderchange() {
+    const int number = base::truncate(slider->value() * static_cast<float>(maxNum));
     // A float cannot hold every large bound, and may round the product up beyond it.
-    showNumber(std::min(maxNum, base::truncate(slider->value() * static_cast<float>(maxNum))));
+    showNumber(maxNum > 0 ? std::min(maxNum, number) : number);
 }
 
 void NumSelect::enter() {
@@ -57,6 +65,10 @@ void NumSelect::showNumber(int number) {
     add_btn->setInteractable(number < maxNum);
     sub_btn->setInteractable(number > 0);
     enter_btn->setInteractable(number > 0);
+    changed(number);
+}
+
+void NumSelect::changed(int number) {
     if (const ChangeHandler handler = onSelectNumChanged)
         handler(this, number);
 }

@@ -42,6 +42,7 @@ private:
     void onsliderchange();
     void enter();
     void showNumber(int number);
+    void changed(int number);
 
     EnterHandler _onNumSelect;
     base::Ref<QObject> _selecter;

@@ -6,9 +6,14 @@ Dialog {
     readonly property alias box: box
 
     buttons: [
-        PlainButton { id: first; implicitWidth: 136 },
-        PlainButton { id: second; implicitWidth: 136; icon: sprite === "word:免费" ? "mark/video" : "" },
-        PrimaryButton { id: third; implicitWidth: 136 }
+        PlainButton { id: first; implicitWidth: 136; text: sprite.replace("word:", "") },
+        PlainButton {
+            id: second
+            implicitWidth: 136
+            text: sprite.replace("word:", "")
+            icon: sprite === "word:免费" ? "mark/video" : ""
+        },
+        PrimaryButton { id: third; implicitWidth: 136; text: sprite.replace("word:", "") }
     ]
 
     Confirm_msg {

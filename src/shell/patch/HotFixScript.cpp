@@ -26,7 +26,7 @@ void HotFixScript::start() {
 
 void HotFixScript::init() {
     PATCHABLE();
-    if (!isuse || hotfixServer.isEmpty()) {
+    if (!isuse) {
         base::log::info("hotfixscript init isuse");
         return onhotfixed.invoke();
     }

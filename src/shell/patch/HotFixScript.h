@@ -29,9 +29,8 @@ public:
     enum LoadState { Patched = -1, RunningMainScript = 0, Unpatched = 1 };
 
     SCRIPT_STATIC_FIELD(base::Ref<HX::HotFixScript>, Instance)
-    /// Without one, nothing is fetched.
     SCENE_VALUE(QString, hotfixServer, platform::config().patch.server)
-    SCENE_VALUE(HX::HotFixScript::Fold, fold, static_cast<Fold>(platform::config().patch.folder))
+    SCENE_ENUM(HX::HotFixScript::Fold, fold, static_cast<Fold>(platform::config().patch.folder))
     SCENE_VALUE(QString, mainScript, platform::config().patch.mainScript)
     /// Both are raised after each script's arrival; the listeners of the first decide when the scripts run.
     SCENE_EVENT(_onscriptsLoading)
@@ -39,7 +38,8 @@ public:
     /// Raised once, when patching is done, skipped or given up.
     SCENE_EVENT(onhotfixed)
     SCRIPT_FIELD(int, _loadstate, Unpatched)
-    SCENE_VALUE(bool, isuse, platform::config().patch.enabled)
+    /// A deployment without a patch server has patching off.
+    SCENE_VALUE(bool, isuse, platform::config().patch.enabled && !platform::config().patch.server.isEmpty())
     Q_PROPERTY(int int_scriptsLoaded READ int_scriptsLoaded)
     Q_PROPERTY(int total_scriptsLoading READ total_scriptsLoading)
     Q_PROPERTY(bool isloadComplete READ isloadComplete)

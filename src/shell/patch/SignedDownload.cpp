@@ -25,11 +25,19 @@ engine::Task verify(const QString& address, const QByteArray& content, const Sig
     });
 }
 
+// Comes a frame later, as a failed download does.
+engine::Task refuse(QString address, SignedCompletion done) {
+    co_await engine::nextFrame();
+    fail(address, "it is not an https address", done);
+}
+
 } // namespace
 
 void downloadSigned(engine::Component& owner, const QString& address, SignedCompletion done) {
-    if (QUrl(address).scheme() != u"https")
-        throw base::Error(base::format("{0} is not an https address", address));
+    if (QUrl(address).scheme() != u"https") {
+        owner.startTask(refuse(address, std::move(done)));
+        return;
+    }
     owner.startTask(RW::Util::fetch(address, [owner = base::Ref(&owner), address, done](const Response& file) {
         if (!file.ok())
             return fail(address, file.error, done);

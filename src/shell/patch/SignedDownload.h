@@ -10,7 +10,7 @@ namespace HX {
 using SignedCompletion = std::function<void(const std::optional<QByteArray>& content)>;
 
 /// Fetches a file and "<address>.sig" in tasks of `owner`, and checks that the publisher of patches has signed exactly
-/// these bytes. An empty file is a failure. Throws when the address is not an https one.
+/// these bytes. An empty file is a failure, and so is an address that is not an https one.
 void downloadSigned(engine::Component& owner, const QString& address, SignedCompletion done);
 
 } // namespace HX

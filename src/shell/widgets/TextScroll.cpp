@@ -3,13 +3,15 @@
 #include "army/expedition/_Yuanzheng.h"
 #include "city/lottery/LotteryManage.h"
 #include "city/lottery/LotteryManage_jp.h"
+#include "shell/rw/UIItem.h"
 
 namespace HX {
 
 void TextScroll::ScrollCellIndex(int idx) {
     PATCHABLE(idx);
     const auto line = object().inChildren<engine::Text>();
-    if (const auto expedition = object().inParents<_Yuanzheng>()) {
+    const auto panel = object().inParents<RW::UIItem>();
+    if (const auto expedition = panel ? panel->object().get<_Yuanzheng>() : base::Ref<_Yuanzheng>()) {
         line->setText(base::at(expedition->ts, idx));
     } else if (object().path().contains(u"lotteryManage_jp")) {
         line->setText(base::at(engine::find<LotteryManage_jp>()->ts, idx));

@@ -1,4 +1,5 @@
 #include "shell/patch/HotFixScript.h"
+#include "shell/rw/SmallScene.h"
 #include "shell/startup/LoginSceneTest.h"
 #include "shell/startup/PlatformSet.h"
 #include "support/Network.h"
@@ -178,6 +179,30 @@ TEST_F(Patches, OnlyASignedBundleYieldsATemplate) {
     EXPECT_THROW(HotFixScript::GetTemplate("Forged"), base::Error);
     logIn(server);
     EXPECT_TRUE(shows("新春大吉"));
+}
+
+using PatchLoader = SmallScene;
+
+TEST_F(PatchLoader, TakesItsFolderByNameOrByNumber) {
+    for (const auto& [fold, folder] : {std::pair{"2", "/ios_53/"}, {"'test'", "/test/"}}) {
+        load(QByteArray("HotFixScript { fold: ") + fold + " }");
+        const auto loader = engine::find<HotFixScript>();
+        EXPECT_THAT(loader->addressOf("util").toStdString(), testing::HasSubstr(folder)) << fold;
+        EXPECT_FALSE(loader->isuse) << "a deployment without a patch server has patching off";
+    }
+}
+
+TEST_F(PatchLoader, GivesUpOnAServerThatIsNotHttps) {
+    expectError("not an https address");
+    load("HotFixScript { isuse: true; hotfixServer: 'http://example.org' }");
+    const auto loader = engine::find<HotFixScript>();
+    int announced = 0;
+    loader->onhotfixed.add([&] { ++announced; });
+    play(1);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(loader->loadstate(), 1);
+    EXPECT_EQ(loader->total_scriptsLoading(), 3);
+    EXPECT_TRUE(wasLogged("The game goes on without patches."));
 }
 
 } // namespace
