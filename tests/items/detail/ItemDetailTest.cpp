@@ -1,11 +1,13 @@
 #include "army/generals/GeneralPicker.h"
 #include "army/generals/Ku_bings.h"
 #include "army/troops/BuduiItem.h"
+#include "base/Patch.h"
 #include "items/ItemsTest.h"
 #include "items/detail/DetailBagitemManage.h"
 #include "shell/dialogs/NumSelect.h"
 #include "shell/main/MainUIData.h"
 #include "shell/reroll/RefeshNZJS.h"
+#include "shell/rw/UIItem.h"
 #include "standin/Seed.h"
 
 #include <set>
@@ -178,15 +180,29 @@ TEST_F(ItemDetail, WithNoBagPanelCurrentNothingIsOwnedThere) {
         {{stack(164, 5), stack(174, 6)}, "合成"},
         {{stack(123, 65)}, "召唤"},
     };
-    for (const auto& [owned, action] : cases) {
-        SCOPED_TRACE(action.toStdString());
-        inspect(owned);
-        open("FuliManage");
-        act(action);
-        EXPECT_EQ(quantity()->maxNum, 0);
-        EXPECT_FALSE(quantity()->enter_btn->isInteractable());
-        quantity()->object().hide();
+    for (const bool hasPanel : {true, false}) {
+        for (const auto& [owned, action] : cases) {
+            SCOPED_TRACE(action.toStdString());
+            inspect(owned);
+            open("FuliManage");
+            if (!hasPanel)
+                base::patch::install("RW::UIControle::currentUI",
+                                     [](const QVariantList&) { return QVariant::fromValue<RW::UIItem*>(nullptr); });
+            act(action);
+            EXPECT_EQ(quantity()->maxNum, 0);
+            EXPECT_FALSE(quantity()->enter_btn->isInteractable());
+            quantity()->object().hide();
+            detail()->object().hide();
+            base::patch::removeAll();
+        }
     }
+    base::patch::install("RW::UIControle::currentUI",
+                         [](const QVariantList&) { return QVariant::fromValue<RW::UIItem*>(nullptr); });
+    detail()->show(stack(133, 10));
+    base::patch::removeAll();
+    act("普通洗练");
+    act("高级洗练");
+    EXPECT_THAT(requests(), IsEmpty());
 }
 
 TEST_F(ItemDetail, SingleUsesGoOutAtOnce) {
