@@ -249,6 +249,7 @@ TEST_F(Beasts, EggSlotsShowWhatWasPushedWhileTheirTabWasAway) {
     EXPECT_TRUE(second->complete_btn->isActive());
     EXPECT_EQ(second->content_txt->text(), "孵化：00:01:00");
     EXPECT_FALSE(third->lock_img->isActive());
+    EXPECT_EQ(third->content_txt->text(), "") << "the price gives way to the time, of which there is none";
     third->bg_img->click();
     EXPECT_THAT(requests(), ElementsAre("fuhua_make(3)"));
 }
