@@ -1,3 +1,4 @@
+#include "army/detail/Zqcontent.h"
 #include "army/generals/GeneralPicker.h"
 #include "army/generals/Ku_bings.h"
 #include "army/troops/BuduiItem.h"
@@ -101,6 +102,29 @@ TEST_F(ItemDetail, EachFamilyOffersItsOwnActions) {
     }
     detail()->show({});
     EXPECT_THAT(textsOf(detail()->object()), ElementsAre("物品详情"));
+}
+
+TEST_F(ItemDetail, LookupsKnowOnlyTheRowsOfTheirTables) {
+    using HX::DetailBagitemManage;
+    EXPECT_EQ(DetailBagitemManage::getZBnameOf(1), "武力+");
+    EXPECT_EQ(DetailBagitemManage::getZBnameOf(31), "内政效果%+");
+    EXPECT_EQ(DetailBagitemManage::getZBTYpeOF(5), "将.武器");
+    EXPECT_EQ(DetailBagitemManage::getZBTYpeOF(8), "将.坐骑");
+    EXPECT_EQ(DetailBagitemManage::rowdataof(493).number(), 493);
+    EXPECT_EQ(HX::Zqcontent::rowDataOf(10).number(), 10);
+    const std::vector<std::pair<const char*, std::function<void()>>> outside{
+        {"item 0", [] { DetailBagitemManage::rowdataof(0); }},
+        {"item 494", [] { DetailBagitemManage::getRowData(494); }},
+        {"item 494 of the bag", [] { BagManage::rowDataOf(494); }},
+        {"attribute 0", [] { DetailBagitemManage::getZBnameOf(0); }},
+        {"attribute 32", [] { DetailBagitemManage::getZBnameOf(32); }},
+        {"kind 4", [] { DetailBagitemManage::getZBTYpeOF(4); }},
+        {"kind 9", [] { DetailBagitemManage::getZBTYpeOF(9); }},
+        {"mount skill 0", [] { HX::Zqcontent::rowDataOf(0); }},
+        {"mount skill 11", [] { HX::Zqcontent::rowDataOf(11); }},
+    };
+    for (const auto& [what, lookUp] : outside)
+        EXPECT_THROW(lookUp(), base::Error) << what;
 }
 
 TEST_F(ItemDetail, GearTellsItsRequirementAndBonuses) {
