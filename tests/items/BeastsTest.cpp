@@ -103,9 +103,15 @@ TEST_F(Beasts, APickerCellAnswersOnlyForTheOpeningThatDrewIt) {
     EXPECT_EQ(HX::DetailMythzbitemManage::shared()->data, dragon);
     tap("关闭");
 
+    // The other way round: the cell showed a beast for the slot, and now shows the stack.
+    openTab("佩戴");
+    tap(engine::find<HX::Player_zbcontent>()->qinglong->logo_btn);
+    ASSERT_EQ(firstCell()->object().get<HX::MythzbItem>()->data, dragon);
+    tap("返回");
     openForGear();
-    tap(firstCell()->logo_img);
+    firstCell()->logo_img->click();
     EXPECT_THAT(picked, ElementsAre(mount));
+    EXPECT_FALSE(HX::DetailMythzbitemManage::shared()->object().isActive());
 }
 
 TEST_F(Beasts, AfterALockToggleEveryNewListReopensTheDetail) {
@@ -224,6 +230,28 @@ TEST_F(Beasts, AnEggHatchesInASlotThatWasBought) {
     tap(slot->bg_img);
     EXPECT_THAT(toasts(), Contains("需要神兽蛋 X 1"));
     EXPECT_THAT(requests(), ElementsAre("fuhua_unlock(3)", "fuhua_make(3)", "fuhua_complete(3)", "fuhua_take(3)"));
+}
+
+TEST_F(Beasts, EggSlotsShowWhatWasPushedWhileTheirTabWasAway) {
+    server.setScript({.runsTicks = false});
+    edit([](standin::Player& player) { player.huangjin = 0; });
+    openTab("孵化");
+    tap("佩戴", panel());
+    edit([](standin::Player& player) {
+        player.fuhuaState_2 = 1;
+        player.fuhuaTimes_2 = 60;
+        player.fuhuaState_3 = 0;
+    });
+    engine::find<HX::Playerplane>()->fuhua_btn->click();
+    const auto second = in<HX::FuhuaItem>("fuhuaItem_2");
+    const auto third = in<HX::FuhuaItem>("fuhuaItem_3");
+    second->bg_img->click();
+    EXPECT_TRUE(second->complete_btn->isActive());
+    EXPECT_EQ(second->content_txt->text(), "孵化：00:01:00");
+    EXPECT_FALSE(third->lock_img->isActive());
+    EXPECT_EQ(third->content_txt->text(), "") << "the price gives way to the time, of which there is none";
+    third->bg_img->click();
+    EXPECT_THAT(requests(), ElementsAre("fuhua_make(3)"));
 }
 
 } // namespace

@@ -93,7 +93,8 @@ void DetailBagitemManage::askQuantity(int most, int first, Title title, Use onCo
 }
 
 base::Ref<BagManage> DetailBagitemManage::currentBag() {
-    return engine::find<RW::UIControle>()->currentUI()->object().get<BagManage>();
+    const RW::UIItem* panel = engine::find<RW::UIControle>()->currentUI();
+    return panel ? panel->object().get<BagManage>() : base::Ref<BagManage>();
 }
 
 int DetailBagitemManage::ownedOnCurrentBag(int item) {

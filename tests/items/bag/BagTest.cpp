@@ -1,7 +1,11 @@
 #include "items/ItemsTest.h"
+#include "items/beasts/DetailMythzbitemManage.h"
+#include "items/beasts/MythzbItem.h"
+#include "items/detail/DetailBagitemManage.h"
 #include "items/icons/BagitemShow.h"
 #include "items/icons/ItemFamily.h"
 #include "shell/mail/MailManage.h"
+#include "shell/main/MainUIData.h"
 #include "shell/rw/MSGManage.h"
 #include "ui/Sprites.h"
 
@@ -195,6 +199,20 @@ TEST_F(Bag, ThePickerReachesAllThatIsOwned) {
     tap(gridCell(80)->logo_img);
     EXPECT_THAT(picks, ElementsAre(134));
     EXPECT_TRUE(isLocked(81));
+}
+
+TEST_F(Bag, AQuickTapReachesWhatTheWarehouseShowsForItsOwnOpening) {
+    openWarehouseWith({stack(134, 1)});
+    open(BagManage::bagPanel);
+    edit([](standin::Player& player) {
+        player.zbitems = {stack(139, 1)};
+        player.mythzbs = {{.type = 2}};
+    });
+    HX::openPanel(BagManage::warehousePanel);
+    grid()->cellAt(0)->inChildren<HX::BagItem>()->logo_img->click();
+    EXPECT_EQ(HX::hub()->detailBagitemManage->data.index, 139);
+    grid()->cellAt(1)->inChildren<HX::MythzbItem>()->logo_img->click();
+    EXPECT_EQ(HX::DetailMythzbitemManage::shared()->data.type, 2);
 }
 
 TEST_F(Bag, AnItemToastLastsASecond) {

@@ -1,11 +1,14 @@
+#include "army/detail/Zqcontent.h"
 #include "army/generals/GeneralPicker.h"
 #include "army/generals/Ku_bings.h"
 #include "army/troops/BuduiItem.h"
+#include "base/Patch.h"
 #include "items/ItemsTest.h"
 #include "items/detail/DetailBagitemManage.h"
 #include "shell/dialogs/NumSelect.h"
 #include "shell/main/MainUIData.h"
 #include "shell/reroll/RefeshNZJS.h"
+#include "shell/rw/UIItem.h"
 #include "standin/Seed.h"
 
 #include <set>
@@ -101,6 +104,29 @@ TEST_F(ItemDetail, EachFamilyOffersItsOwnActions) {
     EXPECT_THAT(textsOf(detail()->object()), ElementsAre("物品详情"));
 }
 
+TEST_F(ItemDetail, LookupsKnowOnlyTheRowsOfTheirTables) {
+    using HX::DetailBagitemManage;
+    EXPECT_EQ(DetailBagitemManage::getZBnameOf(1), "武力+");
+    EXPECT_EQ(DetailBagitemManage::getZBnameOf(31), "内政效果%+");
+    EXPECT_EQ(DetailBagitemManage::getZBTYpeOF(5), "将.武器");
+    EXPECT_EQ(DetailBagitemManage::getZBTYpeOF(8), "将.坐骑");
+    EXPECT_EQ(DetailBagitemManage::rowdataof(493).number(), 493);
+    EXPECT_EQ(HX::Zqcontent::rowDataOf(10).number(), 10);
+    const std::vector<std::pair<const char*, std::function<void()>>> outside{
+        {"item 0", [] { DetailBagitemManage::rowdataof(0); }},
+        {"item 494", [] { DetailBagitemManage::getRowData(494); }},
+        {"item 494 of the bag", [] { BagManage::rowDataOf(494); }},
+        {"attribute 0", [] { DetailBagitemManage::getZBnameOf(0); }},
+        {"attribute 32", [] { DetailBagitemManage::getZBnameOf(32); }},
+        {"kind 4", [] { DetailBagitemManage::getZBTYpeOF(4); }},
+        {"kind 9", [] { DetailBagitemManage::getZBTYpeOF(9); }},
+        {"mount skill 0", [] { HX::Zqcontent::rowDataOf(0); }},
+        {"mount skill 11", [] { HX::Zqcontent::rowDataOf(11); }},
+    };
+    for (const auto& [what, lookUp] : outside)
+        EXPECT_THROW(lookUp(), base::Error) << what;
+}
+
 TEST_F(ItemDetail, GearTellsItsRequirementAndBonuses) {
     inspect({stack(134, 1)});
     EXPECT_EQ(detail()->require_txt->text(), "星级条件：三星武将");
@@ -178,15 +204,29 @@ TEST_F(ItemDetail, WithNoBagPanelCurrentNothingIsOwnedThere) {
         {{stack(164, 5), stack(174, 6)}, "合成"},
         {{stack(123, 65)}, "召唤"},
     };
-    for (const auto& [owned, action] : cases) {
-        SCOPED_TRACE(action.toStdString());
-        inspect(owned);
-        open("FuliManage");
-        act(action);
-        EXPECT_EQ(quantity()->maxNum, 0);
-        EXPECT_FALSE(quantity()->enter_btn->isInteractable());
-        quantity()->object().hide();
+    for (const bool hasPanel : {true, false}) {
+        for (const auto& [owned, action] : cases) {
+            SCOPED_TRACE(action.toStdString());
+            inspect(owned);
+            open("FuliManage");
+            if (!hasPanel)
+                base::patch::install("RW::UIControle::currentUI",
+                                     [](const QVariantList&) { return QVariant::fromValue<RW::UIItem*>(nullptr); });
+            act(action);
+            EXPECT_EQ(quantity()->maxNum, 0);
+            EXPECT_FALSE(quantity()->enter_btn->isInteractable());
+            quantity()->object().hide();
+            detail()->object().hide();
+            base::patch::removeAll();
+        }
     }
+    base::patch::install("RW::UIControle::currentUI",
+                         [](const QVariantList&) { return QVariant::fromValue<RW::UIItem*>(nullptr); });
+    detail()->show(stack(133, 10));
+    base::patch::removeAll();
+    act("普通洗练");
+    act("高级洗练");
+    EXPECT_THAT(requests(), IsEmpty());
 }
 
 TEST_F(ItemDetail, SingleUsesGoOutAtOnce) {
