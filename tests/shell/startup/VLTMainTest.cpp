@@ -1,6 +1,7 @@
 #include "shell/startup/VLTMain.h"
 
 #include "engine/Engine.h"
+#include "engine/Stage.h"
 #include "net/events/Event.h"
 #include "shell/rw/SmallScene.h"
 
@@ -81,6 +82,16 @@ TEST_F(NetworkDriver, KeepsTheThreadModeItBuiltTheClientWith) {
     Event::fireIn("work");
     play(1);
     EXPECT_TRUE(hasRun);
+    load("");
+}
+
+TEST_F(NetworkDriver, GoesOnWhenTheLoginSceneIsLoadedAgain) {
+    load("SceneObject { name: 'clientapp'; VLTMain {} }");
+    const VeltorApp* const client = VeltorApp::app;
+    engine::stage().loadScene(0); // its second driver gives way
+    EXPECT_EQ(VeltorApp::app, client);
+    EXPECT_TRUE(Event::hasRegisterOut("onVersionNotMatch"));
+    EXPECT_FALSE(test::wasLogged("clientapp::OnDestroy()"));
     load("");
 }
 
