@@ -109,10 +109,10 @@ void VeltorApp::reset() {
     spaceID = 0;
     spaceResPath.clear();
     isLoadedGeometry = false;
-    _spacedatas.clear();
 
     _filter = nullptr;
     replaceInterface(std::make_shared<NetworkInterfaceTCP>());
+    _spacedatas.clear();
 }
 
 void VeltorApp::resetMessages() {

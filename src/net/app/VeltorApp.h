@@ -35,6 +35,8 @@ public:
     using Moment = std::chrono::microseconds;
 
     static constexpr const char* component = "client";
+    /// Date-time ticks of 100 ns in one millisecond.
+    static constexpr qint64 _1MS_TO_100NS = 10000;
     /// The values of `currserver`, besides "" before the first connect.
     static constexpr const char* loginServer = "loginapp";
     static constexpr const char* baseServer = "baseapp";

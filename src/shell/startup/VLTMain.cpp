@@ -97,10 +97,11 @@ void VLTMain::onScriptVersionNotMatch(const QString& verInfo, const QString& ser
 
 void VLTMain::onDestroy() {
     PATCHABLE();
-    if (!gameapp)
-        return;
+    if (!gameapp && Veltor::VeltorApp::app)
+        return; // a second driver, which gave way at its start: the client and the bus are the first one's
     base::log::info("clientapp::OnDestroy(): begin");
-    gameapp->destroy();
+    if (gameapp)
+        gameapp->destroy();
     Veltor::Event::clear();
     base::log::info("clientapp::OnDestroy(): end");
 }

@@ -5,6 +5,13 @@
 #include "net/messages/Messages.h"
 #include "net/transport/NetworkInterfaceBase.h"
 
+#include <QtEndian>
+
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <thread>
+
 namespace {
 
 using namespace Veltor;
@@ -113,6 +120,39 @@ TEST_F(Handshake, ALoginAnswerThatIsCutOffOrOvertakenByAResetLeadsNowhere) {
     });
     push(502, answer);
     EXPECT_EQ(app->networkInterface(), fresh);
+}
+
+TEST_F(Handshake, ABaseServerThatCannotBeReachedLeavesTheClientOnTheLoginServer) {
+    const int deaf = ::socket(AF_INET, SOCK_STREAM, 0); // bound, and not listening
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+    socklen_t size = sizeof address;
+    ::bind(deaf, reinterpret_cast<sockaddr*>(&address), size);
+    ::getsockname(deaf, reinterpret_cast<sockaddr*>(&address), &size);
+    const quint16 port = ntohs(address.sin_port);
+    test::expectError(QString("Veltor::login_baseapp(): connect 127.0.0.1:%1 error!").arg(port));
+    test::allowError("connect to '127.0.0.1");
+    test::allowError("connect error!");
+
+    app->currserver = "loginapp";
+    listenTo({"onConnectionState", "onDisconnected"});
+    clock.advance(10s);
+    QByteArray tcpPort(2, 0);
+    qToLittleEndian(port, tcpPort.data());
+    push(502, string("name") + string("127.0.0.1") + tcpPort + hex("0000 00000000"));
+    QString events;
+    for (int pass = 0; pass < 20000 && events.isEmpty(); ++pass) {
+        std::this_thread::sleep_for(1ms);
+        app->update();
+        events = heard();
+    }
+    ::close(deaf);
+    EXPECT_EQ(events, "onConnectionState(false)");
+    EXPECT_EQ(app->currserver, "loginapp");
+    EXPECT_FALSE(app->networkInterface()->connected);
+    EXPECT_EQ(app->_lastTickCBTime, base::clock::steady());
+    clock.advance(1h);
+    app->update();
+    EXPECT_EQ(sent(), "") << "no heartbeat on the unconnected interface";
 }
 
 class Heartbeat : public test::AppFixture {

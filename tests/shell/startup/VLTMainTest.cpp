@@ -1,5 +1,7 @@
 #include "shell/startup/VLTMain.h"
 
+#include "engine/Engine.h"
+#include "engine/Stage.h"
 #include "net/events/Event.h"
 #include "shell/rw/SmallScene.h"
 
@@ -65,6 +67,42 @@ TEST_F(NetworkDriver, TakesItsEnumeratedSettingsByNameOrByNumber) {
     }
     load("");
     Dbg::debugLevel = DEBUGLEVEL::DEBUG;
+}
+
+TEST_F(NetworkDriver, KeepsTheThreadModeItBuiltTheClientWith) {
+    load("VLTMain {}");
+    bool hasRun = false;
+    QObject worker;
+    Event::registerIn("work", base::Callable{[&](const QVariantList&) {
+                                                 hasRun = true;
+                                                 return QVariant();
+                                             },
+                                             &worker});
+    engine::find<VLTMain>()->isMultiThreads = true; // the client made at the start has no thread of its own
+    Event::fireIn("work");
+    play(1);
+    EXPECT_TRUE(hasRun);
+    load("");
+}
+
+TEST_F(NetworkDriver, GoesOnWhenTheLoginSceneIsLoadedAgain) {
+    load("SceneObject { name: 'clientapp'; VLTMain {} }");
+    const VeltorApp* const client = VeltorApp::app;
+    engine::stage().loadScene(0); // its second driver gives way
+    EXPECT_EQ(VeltorApp::app, client);
+    EXPECT_TRUE(Event::hasRegisterOut("onVersionNotMatch"));
+    EXPECT_FALSE(test::wasLogged("clientapp::OnDestroy()"));
+    load("");
+}
+
+TEST_F(NetworkDriver, EndsTheBusAlsoWhenItMadeNoClient) {
+    QObject listener;
+    Event::registerOut("onDisconnected", &listener, "deleteLater");
+    load("VLTMain { enabled: false }"); // never started
+    load("");
+    EXPECT_FALSE(Event::hasRegisterOut("onDisconnected"));
+    EXPECT_TRUE(test::wasLogged("clientapp::OnDestroy(): begin"));
+    EXPECT_TRUE(test::wasLogged("clientapp::OnDestroy(): end"));
 }
 
 } // namespace
