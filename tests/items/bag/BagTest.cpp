@@ -154,7 +154,7 @@ TEST_F(Bag, LookupsByTypeCountConsumables) {
 }
 
 TEST_F(Bag, EveryPanelHasBothTabsAndOnlyThePickerABackButton) {
-    for (const QString& name : {BagManage::bagPanel, BagManage::warehousePanel, BagManage::pickerPanel}) {
+    for (const QString name : {BagManage::bagPanel, BagManage::warehousePanel, BagManage::pickerPanel}) {
         SCOPED_TRACE(name.toStdString());
         open(name);
         const auto panel = BagManage::of(name);
