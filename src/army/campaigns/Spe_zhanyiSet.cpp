@@ -6,7 +6,7 @@ namespace HX {
 
 void Spe_zhanyiSet::start() {
     PATCHABLE();
-    listCampaigns(Excel::Campaigns::eliteCount);
+    listCampaigns([] { return Excel::Campaigns::eliteCount; });
 }
 
 } // namespace HX

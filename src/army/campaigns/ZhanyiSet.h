@@ -13,8 +13,8 @@ class ZhanyiSet : public engine::Component {
     SCENE_REF(engine::Button, spe_btn)
 
 protected:
-    /// Wires the tabs, and fills the list with `count` rows whenever the panel opens.
-    void listCampaigns(int count);
+    /// Wires the tabs, and fills the list with `count()` rows whenever the panel opens.
+    void listCampaigns(int (*count)());
 
 private:
     void start() override;

@@ -35,21 +35,25 @@ QString BuduiPosition::strPositionOf(const std::vector<int>& columns) {
 void BuduiPosition::init(const std::optional<Veltor::bd>& general, int column) {
     PATCHABLE(general, column);
     object().show();
-    const Veltor::bd shown = general && general->index > 0 ? *general : Veltor::bd();
-    NewJKItem::showGear(*zbw_img, shown.jlw);
-    NewJKItem::showGear(*zbs_img, shown.jls);
-    NewJKItem::showGear(*zbbw_img, shown.jlbw);
-    NewJKItem::showGear(*zbzq_img, shown.jlzq);
-
-    QString advice;
-    if (shown.index > 0) {
-        const auto columns = valibPosition(shown);
-        advice = base::format("参考位置：{0}", strPositionOf(columns));
-        normal_txt->setActive(std::ranges::count(columns, column) > 0);
-        unnormal_txt->setActive(!normal_txt->isActive());
+    if (!general || general->index <= 0) {
+        // An empty card hides the icons of the last general, and leaves each text shown or hidden as it was.
+        for (const auto& icon : {zbw_img, zbs_img, zbbw_img, zbzq_img})
+            icon->hide();
+        normal_txt->setText({});
+        unnormal_txt->setText({});
+        return;
     }
+    NewJKItem::showGear(*zbw_img, general->jlw);
+    NewJKItem::showGear(*zbs_img, general->jls);
+    NewJKItem::showGear(*zbbw_img, general->jlbw);
+    NewJKItem::showGear(*zbzq_img, general->jlzq);
+
+    const auto columns = valibPosition(*general);
+    const QString advice = base::format("参考位置：{0}", strPositionOf(columns));
     normal_txt->setText(advice);
     unnormal_txt->setText(advice);
+    normal_txt->setActive(std::ranges::count(columns, column) > 0);
+    unnormal_txt->setActive(!normal_txt->isActive());
 }
 
 void BuduiPosition::init(const QVariant& general, int column) {

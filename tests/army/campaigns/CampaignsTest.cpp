@@ -69,6 +69,16 @@ TEST_F(Campaigns, ACampaignThatNamesNoGeneralIsAChoiceAllTheSame) {
     EXPECT_FALSE(row(0)->select_btn->isInteractable());
 }
 
+TEST_F(Campaigns, TheListsCountTheTableEachTimeTheyOpen) {
+    auto& rows = const_cast<std::vector<Excel::CampaignRow>&>(Excel::Campaigns::rows());
+    rows.push_back(rows.back());
+    const auto restore = qScopeGuard([&] { rows.pop_back(); });
+    open("zhanyiSet");
+    EXPECT_EQ(list()->totalCount(), 22);
+    tap("精英战役");
+    EXPECT_EQ(list()->totalCount(), 7);
+}
+
 TEST_F(Campaigns, TheRowsOfEachListArePatchedApart) {
     base::patch::install("HX::spe_ZhanyiItem::init", [](const QVariantList&) { return QVariant(); });
     open("zhanyiSet");

@@ -15,6 +15,7 @@
 #include "shell/dialogs/NumSelect.h"
 #include "shell/main/MainUIData.h"
 #include "standin/Seed.h"
+#include "support/ScratchRow.h"
 #include "support/screens/ScreenTest.h"
 #include "tables/VipLevels.h"
 
@@ -114,6 +115,29 @@ TEST_F(GeneralDetail, ListsSkillsAndGreysThoseStillLocked) {
 
     EXPECT_EQ(HX::SkillItem::valibPosition_string({}), "");
     EXPECT_EQ(HX::SkillItem::valibPosition_string({3, 7, 1}), "（条件：前军，后军）");
+}
+
+TEST_F(GeneralDetail, ASkillRowHonoursMarksTheTableNeverSetsAndStopsAtAnUnknownSkill) {
+    openDetailOf(standin::recruit(guanYu));
+    const auto row = detail()->skill_4;
+    ScratchRow<Excel::Skills> skill(1);
+    skill->col_2 = "试";
+    skill->col_37 = "是";
+    skill->col_38 = 1;
+    skill->col_8 = 25;
+    skill->col_39 = "3.0";
+    row->init(true, {.index = 4, .skillid = 1});
+    EXPECT_THAT(textsOf(row->object()), ElementsAre("试 ，自身无效", "（条件：后军）", "攻击+25%", "先手"));
+    EXPECT_TRUE(row->isFirst_go->isActive());
+    EXPECT_EQ(row->isFirst_go->inChildren<engine::Text>()->color(), row->skill_color);
+    EXPECT_EQ(row->object().name(), "4_试");
+    row->init(false, {.index = 4, .skillid = 1});
+    EXPECT_EQ(row->isFirst_go->inChildren<engine::Text>()->color(), QColor("#808080"));
+    EXPECT_THROW(row->init(true, {.index = 4, .skillid = 999}), std::exception);
+    EXPECT_TRUE(row->container->isActive());
+    EXPECT_FALSE(row->isFirst_go->isActive());
+    EXPECT_FALSE(row->attackPre_go->isActive());
+    EXPECT_EQ(row->object().name(), "4_试");
 }
 
 TEST_F(GeneralDetail, ShowsEachOfTheServersAttributesOnItsLine) {

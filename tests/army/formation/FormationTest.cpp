@@ -11,6 +11,7 @@
 #include "shell/rw/AutoScale.h"
 #include "support/screens/Armies.h"
 #include "support/screens/ScreenTest.h"
+#include "tables/ItemId.h"
 #include "tables/Skills.h"
 
 namespace test {
@@ -312,6 +313,7 @@ TEST_F(Formation, TheTipAndTheMarkersTellWhoStandsInTheWrongColumn) {
             player.general(general).st3.skillid = skillFor({1, 2});
             player.general(general).jlzq = {};
         }
+        player.general(army[0]).jlzq = {.index = ItemId::FineGear.last};
     });
     open(tab);
     tap(slotOf(tab, 12)->btn);
@@ -324,6 +326,15 @@ TEST_F(Formation, TheTipAndTheMarkersTellWhoStandsInTheWrongColumn) {
     EXPECT_TRUE(marker(3)->unnormal_txt->isActive());
     EXPECT_FALSE(marker(3)->zbzq_img->isActive());
     EXPECT_THAT(textsOf(marker(12)->object()), IsEmpty());
+    // A card that empties hides the gear of its last general without forgetting it.
+    const base::Ref mount = marker(1)->zbzq_img;
+    const engine::Sprite ridden = mount->sprite();
+    ASSERT_TRUE(mount->isActive());
+    marker(1)->init(std::nullopt, 1);
+    EXPECT_FALSE(mount->isActive());
+    EXPECT_EQ(mount->sprite(), ridden);
+    EXPECT_THAT(textsOf(marker(1)->object()), IsEmpty());
+    EXPECT_TRUE(marker(1)->unnormal_txt->isActive()) << "the texts keep their visibility";
     tap("收起站位");
     EXPECT_FALSE(slotOf(tab, 12)->showsMarker());
     EXPECT_EQ(slotOf(tab, 1)->jlindex(), army[0]);
