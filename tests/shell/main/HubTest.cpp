@@ -8,6 +8,7 @@
 #include "shell/rw/TextControl.h"
 #include "shell/rw/UIControle.h"
 #include "support/Network.h"
+#include "support/ScratchRow.h"
 #include "support/screens/ScreenTest.h"
 #include "tables/Campaigns.h"
 #include "tables/Generals.h"
@@ -59,6 +60,12 @@ TEST_F(Hub, TheCampaignLineStaysWithinTheTable) {
         EXPECT_EQ(hub()->zhanyiName_txt->text(), last.name());
         EXPECT_EQ(hub()->boss_txt->text(), Excel::Generals::row(last.boss()).name());
     }
+
+    ScratchRow<Excel::Campaigns> leaderless(2);
+    leaderless->col_2 = "空城";
+    edit([](Player& player) { player.curentZhanyi = 2; });
+    EXPECT_EQ(hub()->zhanyiName_txt->text(), "空城");
+    EXPECT_EQ(hub()->boss_txt->text(), "");
 }
 
 TEST_F(Hub, TheSpinnerShowsWhileTheServersTimeStandsStill) {
@@ -218,6 +225,21 @@ TEST_F(HubEntry, AConnectionLostBeforeTheMainSceneIsRestored) {
     settle();
     edit([](Player& player) { player.baiyi = 7; });
     EXPECT_EQ(hub()->baiyi_txt->text(), "7");
+}
+
+TEST_F(HubEntry, FillsTheHeaderBeforeItHearsTheServersOtherCalls) {
+    startGame();
+    logIn(server);
+    base::patch::install("HX::MainUIData::onPropertiesChanged", [](const QVariantList&) {
+        Veltor::Event::fireOut("oncomfirm_MSG", QString("太早"));
+        return QVariant();
+    });
+    engine::stage().loadScene(shell::Game::MainScene);
+    settle();
+    base::patch::removeAll();
+    EXPECT_FALSE(shows("太早"));
+    Veltor::Event::fireOut("oncomfirm_MSG", QString("及时"));
+    EXPECT_TRUE(shows("及时"));
 }
 
 TEST_F(Hub, FindsKnownPlayersAndLogsTheirChat) {
