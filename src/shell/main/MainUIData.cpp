@@ -33,6 +33,9 @@ constexpr std::array otherEvents{"onchoujiang",         "onDisconnected", "onCon
 
 void MainUIData::start() {
     PATCHABLE();
+    // The player arrives on the battle view. Before the maintenance watch begins: a notice blocks the panels he
+    // opens, and says so when he opens one, not when he arrives.
+    openPanel("battle");
     version_txt->setText(RW::PlatformSet::versionLabel());
     engine::find<RW::UIControle>()->onSwitchUI.add(this, &MainUIData::enforceMaintenance);
     for (const char* event : headerEvents)
@@ -43,7 +46,6 @@ void MainUIData::start() {
     }
     for (const char* event : otherEvents)
         Veltor::Event::registerOut(event, this, event);
-    openPanel("battle");
     recoverLostConnection();
 }
 

@@ -227,6 +227,18 @@ TEST_F(HubEntry, AConnectionLostBeforeTheMainSceneIsRestored) {
     EXPECT_EQ(hub()->baiyi_txt->text(), "7");
 }
 
+TEST_F(HubEntry, AMaintenanceNoticeSaysNothingUntilAPanelIsOpened) {
+    startGame();
+    logIn(server);
+    HX::account()->quitgame_show = "即将维护";
+    engine::stage().loadScene(shell::Game::MainScene);
+    settle();
+    EXPECT_THAT(toasts(), IsEmpty());
+    EXPECT_TRUE(engine::findObject("battle")->isVisible());
+    tapMenu("邮件");
+    EXPECT_THAT(toasts(), ElementsAre("即将维护\n详细维护时间请留意群内信息或游戏公告"));
+}
+
 TEST_F(HubEntry, FillsTheHeaderBeforeItHearsTheServersOtherCalls) {
     startGame();
     logIn(server);
