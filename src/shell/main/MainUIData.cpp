@@ -33,9 +33,6 @@ constexpr std::array otherEvents{"onchoujiang",         "onDisconnected", "onCon
 
 void MainUIData::start() {
     PATCHABLE();
-    // The player arrives on the battle view. Before the maintenance watch begins: a notice blocks the panels he
-    // opens, and says so when he opens one, not when he arrives.
-    openPanel("battle");
     version_txt->setText(RW::PlatformSet::versionLabel());
     engine::find<RW::UIControle>()->onSwitchUI.add(this, &MainUIData::enforceMaintenance);
     for (const char* event : headerEvents)

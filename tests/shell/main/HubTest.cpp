@@ -99,6 +99,23 @@ TEST(ServerTime, IsTheSameInEveryZoneOfTheDevice) {
     }
 }
 
+TEST_F(Hub, TheBattleViewRestsInSightBeneathThePanels) {
+    const auto battle = engine::findObject("battle");
+    const auto cardsInReach = [&] {
+        return std::ranges::count_if(battle->allInChildren<engine::Button>(),
+                                     [&](const auto& card) { return bool(button(card->text(), battle)); });
+    };
+    EXPECT_EQ(HX::currentPanelName(), "battle");
+    const auto inSight = cardsInReach();
+    ASSERT_GT(inSight, 0);
+
+    open("MailManage");
+    EXPECT_EQ(cardsInReach(), 0) << "the mail lies over the battle, blank parts and all";
+    open("");
+    EXPECT_EQ(cardsInReach(), inSight);
+    EXPECT_FALSE(engine::findObject("MailManage")->isVisible());
+}
+
 TEST_F(Hub, TheServerOpensPanelsAndBoxes) {
     edit([](Player& player) {
         player.setCurrentUIByName("MailManage");
@@ -138,8 +155,11 @@ TEST_F(Hub, AMaintenanceNoticeClosesEveryPanel) {
     edit([](Player& player) { player.quitgame_show = "即将维护"; });
     tapMenu("邮件");
     EXPECT_THAT(toasts(), ElementsAre("即将维护\n详细维护时间请留意群内信息或游戏公告"));
-    for (const auto& panel : engine::find<RW::UIControle>()->uiItems)
-        EXPECT_FALSE(panel->object().isVisible()) << panel->object().name().toStdString();
+    for (const auto& panel : engine::find<RW::UIControle>()->uiItems) {
+        const engine::SceneObject& object = panel->object();
+        EXPECT_EQ(object.position(), panel->initposition) << object.name().toStdString();
+        EXPECT_EQ(object.isVisible(), object.name() == "battle") << object.name().toStdString();
+    }
 
     edit([](Player& player) { player.quitgame_show.clear(); });
     tapMenu("邮件");
