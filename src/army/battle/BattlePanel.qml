@@ -1,6 +1,7 @@
 import Corvenna
 
 // The battle view, where the player arrives: the enemy above, his own army below, and the report. The server fights.
+// It rests in sight, beneath the other panels, and shows whenever none of them is open.
 SceneObject {
     readonly property alias log: report.log
     // The campaign line, which the hub writes.
@@ -8,7 +9,7 @@ SceneObject {
     readonly property alias bossName: boss
 
     name: "battle"
-    x: -width
+    z: -1
     width: parent.width
     height: parent.height
 

@@ -5,7 +5,7 @@ import Corvenna
 SceneObject {
     name: "Canvas"
 
-    UIControle { emptyitem: emptyItem }
+    UIControle { emptyitem: emptyItem; currentUIName: "battle" }
     CallBack {}
     Picture { anchors.fill: parent; sprite: "decor/ground" }
     SceneObject { name: "emptyitem"; UIItem { id: emptyItem } }

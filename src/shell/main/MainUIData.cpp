@@ -22,12 +22,12 @@
 namespace HX {
 namespace {
 
-/// Each is handled by the method of the same name.
-constexpr std::array events{"onCurentZhanyiChanged", "onPropertiesChanged", "onchoujiang",
-                            "onDisconnected",        "onConnectionState",   "onKicked",
-                            "onshowBDdetail",        "test_console",        "oncomfirm_MSG",
-                            "setCurrentUIByName",    "onServertimeChanged", "onRefeshNZJS",
-                            "onshowplayerplane"};
+// Each is handled by the method of the same name. The header's two come first: they show at once what arrived
+// before the main scene.
+constexpr std::array headerEvents{"onCurentZhanyiChanged", "onPropertiesChanged"};
+constexpr std::array otherEvents{"onchoujiang",         "onDisconnected", "onConnectionState", "onKicked",
+                                 "onshowBDdetail",      "test_console",   "oncomfirm_MSG",     "setCurrentUIByName",
+                                 "onServertimeChanged", "onRefeshNZJS",   "onshowplayerplane"};
 
 } // namespace
 
@@ -35,13 +35,14 @@ void MainUIData::start() {
     PATCHABLE();
     version_txt->setText(RW::PlatformSet::versionLabel());
     engine::find<RW::UIControle>()->onSwitchUI.add(this, &MainUIData::enforceMaintenance);
-    for (const char* event : events)
+    for (const char* event : headerEvents)
         Veltor::Event::registerOut(event, this, event);
     if (account()) {
         onCurentZhanyiChanged();
         onPropertiesChanged();
     }
-    openPanel("battle");
+    for (const char* event : otherEvents)
+        Veltor::Event::registerOut(event, this, event);
     recoverLostConnection();
 }
 

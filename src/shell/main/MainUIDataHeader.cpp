@@ -63,7 +63,9 @@ void MainUIData::onCurentZhanyiChanged() {
         return;
     const Excel::CampaignRow& campaign = Excel::Campaigns::row(number);
     zhanyiName_txt->setText(campaign.name());
-    boss_txt->setText(Excel::Generals::row(campaign.boss()).name());
+    // A campaign that names no general has no leader to show.
+    const std::vector<int> generals = campaign.generals();
+    boss_txt->setText(generals.empty() ? QString() : Excel::Generals::row(generals.front()).name());
 }
 
 void MainUIData::onServertimeChanged() {

@@ -11,6 +11,8 @@ SceneObject {
     readonly property alias titleLabel: title
     readonly property alias backButton: back
 
+    // A page lies over what rests beneath it, and keeps the taps on its blank parts from reaching that.
+    MouseArea { anchors.fill: parent }
     Ornament { anchors.fill: parent }
     RowLayout {
         id: bar

@@ -8,6 +8,7 @@
 #include "shell/rw/TextControl.h"
 #include "shell/rw/UIControle.h"
 #include "support/Network.h"
+#include "support/ScratchRow.h"
 #include "support/screens/ScreenTest.h"
 #include "tables/Campaigns.h"
 #include "tables/Generals.h"
@@ -59,6 +60,12 @@ TEST_F(Hub, TheCampaignLineStaysWithinTheTable) {
         EXPECT_EQ(hub()->zhanyiName_txt->text(), last.name());
         EXPECT_EQ(hub()->boss_txt->text(), Excel::Generals::row(last.boss()).name());
     }
+
+    ScratchRow<Excel::Campaigns> leaderless(2);
+    leaderless->col_2 = "空城";
+    edit([](Player& player) { player.curentZhanyi = 2; });
+    EXPECT_EQ(hub()->zhanyiName_txt->text(), "空城");
+    EXPECT_EQ(hub()->boss_txt->text(), "");
 }
 
 TEST_F(Hub, TheSpinnerShowsWhileTheServersTimeStandsStill) {
@@ -90,6 +97,23 @@ TEST(ServerTime, IsTheSameInEveryZoneOfTheDevice) {
         EXPECT_EQ(base::toText(noon), "2026/3/2 12:00:00") << zone;
         EXPECT_EQ(HX::MainUIData::totalSeconds(noon.addMSecs(999)), Session::startTime) << zone;
     }
+}
+
+TEST_F(Hub, TheBattleViewRestsInSightBeneathThePanels) {
+    const auto battle = engine::findObject("battle");
+    const auto cardsInReach = [&] {
+        return std::ranges::count_if(battle->allInChildren<engine::Button>(),
+                                     [&](const auto& card) { return bool(button(card->text(), battle)); });
+    };
+    EXPECT_EQ(HX::currentPanelName(), "battle");
+    const auto inSight = cardsInReach();
+    ASSERT_GT(inSight, 0);
+
+    open("MailManage");
+    EXPECT_EQ(cardsInReach(), 0) << "the mail lies over the battle, blank parts and all";
+    open("");
+    EXPECT_EQ(cardsInReach(), inSight);
+    EXPECT_FALSE(engine::findObject("MailManage")->isVisible());
 }
 
 TEST_F(Hub, TheServerOpensPanelsAndBoxes) {
@@ -131,8 +155,11 @@ TEST_F(Hub, AMaintenanceNoticeClosesEveryPanel) {
     edit([](Player& player) { player.quitgame_show = "即将维护"; });
     tapMenu("邮件");
     EXPECT_THAT(toasts(), ElementsAre("即将维护\n详细维护时间请留意群内信息或游戏公告"));
-    for (const auto& panel : engine::find<RW::UIControle>()->uiItems)
-        EXPECT_FALSE(panel->object().isVisible()) << panel->object().name().toStdString();
+    for (const auto& panel : engine::find<RW::UIControle>()->uiItems) {
+        const engine::SceneObject& object = panel->object();
+        EXPECT_EQ(object.position(), panel->initposition) << object.name().toStdString();
+        EXPECT_EQ(object.isVisible(), object.name() == "battle") << object.name().toStdString();
+    }
 
     edit([](Player& player) { player.quitgame_show.clear(); });
     tapMenu("邮件");
@@ -218,6 +245,33 @@ TEST_F(HubEntry, AConnectionLostBeforeTheMainSceneIsRestored) {
     settle();
     edit([](Player& player) { player.baiyi = 7; });
     EXPECT_EQ(hub()->baiyi_txt->text(), "7");
+}
+
+TEST_F(HubEntry, AMaintenanceNoticeSaysNothingUntilAPanelIsOpened) {
+    startGame();
+    logIn(server);
+    HX::account()->quitgame_show = "即将维护";
+    engine::stage().loadScene(shell::Game::MainScene);
+    settle();
+    EXPECT_THAT(toasts(), IsEmpty());
+    EXPECT_TRUE(engine::findObject("battle")->isVisible());
+    tapMenu("邮件");
+    EXPECT_THAT(toasts(), ElementsAre("即将维护\n详细维护时间请留意群内信息或游戏公告"));
+}
+
+TEST_F(HubEntry, FillsTheHeaderBeforeItHearsTheServersOtherCalls) {
+    startGame();
+    logIn(server);
+    base::patch::install("HX::MainUIData::onPropertiesChanged", [](const QVariantList&) {
+        Veltor::Event::fireOut("oncomfirm_MSG", QString("太早"));
+        return QVariant();
+    });
+    engine::stage().loadScene(shell::Game::MainScene);
+    settle();
+    base::patch::removeAll();
+    EXPECT_FALSE(shows("太早"));
+    Veltor::Event::fireOut("oncomfirm_MSG", QString("及时"));
+    EXPECT_TRUE(shows("及时"));
 }
 
 TEST_F(Hub, FindsKnownPlayersAndLogsTheirChat) {
