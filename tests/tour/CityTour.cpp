@@ -6,9 +6,12 @@ namespace test {
 
 TEST_F(Tour, City) {
     enterMainScene();
+    // Each city panel has its own menu, so each is pictured once, open over its panel.
     const auto goTo = [this](const QString& building) {
-        const auto panel = engine::findObject(HX::currentPanelName());
+        const QString from = HX::currentPanelName();
+        const auto panel = engine::findObject(from);
         tap("城建", panel);
+        picture("city-menu-over-" + from);
         tap(building, panel);
     };
 
@@ -45,6 +48,7 @@ TEST_F(Tour, City) {
 
     goTo("天坛");
     picture("city-temple");
+    goTo("天坛"); // the temple's own building: the menu closes, and the temple stays
     tap("排序：星级");
     picture("city-temple-sort");
 }
