@@ -135,9 +135,9 @@ TEST(BeastBonus, CountsInTenthsForTheTroopTypesItReaches) {
     };
     // General 1 leads cavalry, general 3 bowmen. Skill 162 gives bowmen 1 force, 125 every type 1 force; 113 and
     // skill 1 (intelligence 20) reach nobody; a pair that names no skill adds nothing.
-    for (const Case& each :
-         {Case{162, 3, 35, 3, 3}, Case{162, 3, 35, 1, 0}, Case{125, 3, 35, 1, 3}, Case{125, 3, 35, 3, 3},
-          Case{125, 3, 5, 3, 0}, Case{113, 3, 35, 3, 0}, Case{1, 4, 35, 1, 0}, Case{1, 4, 35, 3, 0}, Case{0, 3, 35, 3, 0}}) {
+    for (const Case& each : {Case{162, 3, 35, 3, 3}, Case{162, 3, 35, 1, 0}, Case{125, 3, 35, 1, 3},
+                             Case{125, 3, 35, 3, 3}, Case{125, 3, 5, 3, 0}, Case{113, 3, 35, 3, 0},
+                             Case{1, 4, 35, 1, 0}, Case{1, 4, 35, 3, 0}, Case{0, 3, 35, 3, 0}}) {
         const Veltor::mythzb beast{.type = 1, .pro1 = {each.skill, each.strength}};
         EXPECT_EQ(Account::MythzbCore_countof({.index = each.general}, beast, each.column, 1), each.bonus)
             << "skill " << each.skill << ", general " << each.general;
