@@ -110,6 +110,40 @@ TEST_F(Formulas, TheMountBonusNeedsEveryCondition) {
     }
 }
 
+TEST(GearBonus, EachItemNumberIsJudgedByItsOwnRequirements) {
+    struct Case {
+        int general, star, item, attribute, bonus;
+    };
+    // General 1 is civil, general 3 martial. Item 187 asks for a martial general of five stars; base 240 for a
+    // martial one of seven; the affixes 200 (seven-star run) and 269 (six-star run) ask for nothing.
+    for (const Case& each :
+         {Case{3, 5, 187, 1, 10}, Case{1, 5, 187, 1, 0}, Case{3, 4, 187, 1, 0}, Case{3, 7, 187, 20, 15},
+          Case{3, 6, 187, 20, 0}, Case{1, 6, 269, 26, 12}, Case{1, 6, 240, 11, 0}, Case{1, 6, 200, 16, 0},
+          Case{1, 7, 200, 16, 5}, Case{1, 6, 0, 1, 0}, Case{1, 6, -1, 1, 0}}) {
+        const Veltor::bd general{.index = each.general, .maxStar = each.star};
+        EXPECT_EQ(Account::nzbProOf(general, each.item, each.attribute, 0), each.bonus)
+            << "item " << each.item << ", attribute " << each.attribute << ", star " << each.star;
+    }
+    const Veltor::bd civil{.index = 1, .maxStar = 6};
+    EXPECT_EQ(Account::nzbProOfAll({.index = 240, .index_2 = 200, .index_3 = 269}, civil, 26, 0), 12);
+    EXPECT_THROW(Account::nzbProOf(civil, 494, 1, 0), base::Error);
+}
+
+TEST(BeastBonus, CountsInTenthsForTheTroopTypesItReaches) {
+    struct Case {
+        int skill, column, strength, general, bonus;
+    };
+    // General 1 leads cavalry, general 3 bowmen. Skill 162 gives bowmen 1 force, 125 every type 1 force; 113 and
+    // skill 1 (intelligence 20) reach nobody; a pair that names no skill adds nothing.
+    for (const Case& each : {Case{162, 3, 35, 3, 3}, Case{162, 3, 35, 1, 0}, Case{125, 3, 35, 1, 3},
+                             Case{125, 3, 35, 3, 3}, Case{125, 3, 5, 3, 0}, Case{113, 3, 35, 3, 0},
+                             Case{1, 4, 35, 1, 0}, Case{1, 4, 35, 3, 0}, Case{0, 3, 35, 3, 0}}) {
+        const Veltor::mythzb beast{.type = 1, .pro1 = {each.skill, each.strength}};
+        EXPECT_EQ(Account::MythzbCore_countof({.index = each.general}, beast, each.column, 1), each.bonus)
+            << "skill " << each.skill << ", general " << each.general;
+    }
+}
+
 TEST_F(Formulas, AGeneralWhoIsNotOwnedCountsForNothing) {
     EXPECT_TRUE(player.prosOf(2).empty());
     EXPECT_EQ(player.zhandouliOf({1, 2, 0, 1}), 2 * barePower);
@@ -121,6 +155,8 @@ TEST(Vip, LevelEffectAndNextThreshold) {
                                                     {300, 1, 1, 1000},
                                                     {886'000, 10, 10, 1'380'000},
                                                     {1'950'000, 12, 14, 2'880'000},
+                                                    {2'879'999, 12, 14, 2'880'000},
+                                                    {2'880'000, 13, 16, 2'880'000},
                                                     {5'000'000, 13, 16, 2'880'000}}) {
         EXPECT_EQ(vip::levelOf(gold), level);
         EXPECT_EQ(vip::effectOf(level), effect);

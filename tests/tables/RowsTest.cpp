@@ -14,6 +14,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <numeric>
+
 using namespace Excel;
 using testing::ElementsAre;
 using testing::FieldsAre;
@@ -37,6 +40,32 @@ TEST(GeneralRow, NamesItsColumns) {
     EXPECT_THAT(general.starStage(3), FieldsAre(0, IsEmpty()));
     EXPECT_EQ(general.stageEvent(), 3);
     EXPECT_THROW(general.starStage(4), base::Error);
+}
+
+TEST(GeneralRow, StagesNameGeneralsByNumberAndCutFractions) {
+    const auto namesOf = [](const std::vector<int>& numbers) {
+        QStringList names;
+        for (const int number : numbers)
+            names << Generals::row(number).name();
+        return names;
+    };
+    EXPECT_EQ(namesOf(Generals::row(3).starStage(1).generals), QStringList({"刘备", "孙坚"}));
+    for (const int stage : {1, 2, 3})
+        EXPECT_EQ(namesOf(Generals::row(103).starStage(stage).generals), QStringList({"关羽", "诸葛亮"})) << stage;
+    EXPECT_EQ(Generals::row(64).col_23, "54.0");
+    EXPECT_EQ(namesOf(Generals::row(64).starStage(1).generals), QStringList({"孟获"}));
+    EXPECT_THAT(numbersOf(Generals::row(266).col_9), IsEmpty());
+}
+
+TEST(GeneralRow, RoleCreationDrawsFromThreePools) {
+    std::map<int, int> poolSizes;
+    for (const GeneralRow& general : Generals::rows()) {
+        const int number = general.number();
+        const bool excluded = number == 244 || number == 245 || (number >= 247 && number <= 254);
+        EXPECT_EQ(general.canBeStarter(), !excluded) << number;
+        poolSizes[general.baseStar()] += general.canBeStarter();
+    }
+    EXPECT_EQ(poolSizes, (std::map<int, int>{{3, 55}, {4, 162}, {5, 112}, {8, 0}}));
 }
 
 TEST(GeneralRow, IsSoldOnlyWithFiveOrSixStars) {
@@ -67,6 +96,15 @@ TEST(ItemRow, GroupsBonusesByTier) {
     EXPECT_EQ(nameOf(Attribute::InternalAffairs), "内政效果%+");
     EXPECT_THROW(nameOf(Attribute{0}), base::Error);
     EXPECT_THROW(nameOf(Attribute{32}), base::Error);
+}
+
+TEST(ItemRow, IsFoundByNumberAndReadByColumn) {
+    EXPECT_EQ(Items::row(1).name(), "木马");
+    EXPECT_EQ(Items::row(493).name(), "独轮车");
+    for (const int number : {0, 494})
+        EXPECT_THROW(Items::row(number), base::Error) << number;
+    EXPECT_EQ(Items::row(490).GetValue<QString>(25), "2,10");
+    EXPECT_EQ(Items::row(490).GetValue(25), QVariant("2,10"));
 }
 
 TEST(ItemRow, KnowsWhoWearsItAndWhere) {
@@ -115,7 +153,17 @@ TEST(SkillRow, ReadsBonusesPositionsAndScope) {
 }
 
 TEST(LotteryPrizes, AreFoundByItem) {
+    EXPECT_EQ(&LotteryPrizes::rowOfItem(268), &LotteryPrizes::row(1));
     EXPECT_EQ(&LotteryPrizes::rowOfItem(ItemId::WaterMirrorCard), &LotteryPrizes::row(34));
+    std::vector<int> rare;
+    for (const LotteryPrizeRow& prize : LotteryPrizes::rows()) {
+        if (prize.isRare())
+            rare.push_back(&prize - LotteryPrizes::rows().data() + 1);
+    }
+    std::vector<int> expected(21);
+    std::iota(expected.begin(), expected.end(), 1);
+    expected.insert(expected.end(), {35, 36});
+    EXPECT_EQ(rare, expected);
     EXPECT_THROW(LotteryPrizes::rowOfItem(1), base::Error);
 }
 

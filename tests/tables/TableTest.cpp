@@ -128,6 +128,27 @@ TEST(TableDeathTest, AReadDuringStartGetsTheSameUnfilledTable) {
     EXPECT_EXIT(readDuringStart(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
+// In a new process, because a table is built only once.
+TEST(TableDeathTest, BuildingTheTablesNoOneReadsBuildsNoOther) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto buildThem = [] {
+        QStringList built;
+        for (int sheet = 0; sheet <= 16; ++sheet) {
+            const QString name = "Excel::sheet" + QString::number(sheet);
+            base::patch::install(name + "::start", [&built, name](const QVariantList&) {
+                built << name;
+                return QVariant();
+            });
+        }
+        for (const char* name : {"Excel::sheet4", "Excel::sheet6", "Excel::sheet9", "Excel::sheet15", "Excel::sheet16"})
+            call(name, nullptr, "instanse");
+        const QStringList expected{"Excel::sheet4", "Excel::sheet6", "Excel::sheet9", "Excel::sheet15",
+                                   "Excel::sheet16"};
+        std::_Exit(built == expected ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(buildThem(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
 TEST(SheetLine, SkipsCommentsAndKeepsCellsAsWritten) {
     const auto lines = SheetLine::parse("a.tsv", "# note\n1\t27.0\t\r\n2\t 甲\\n乙\t#\n", 3);
     ASSERT_EQ(lines.size(), 2);

@@ -1,3 +1,4 @@
+#include "army/detail/SkillPlane.h"
 #include "army/troops/BuduiItem.h"
 #include "army/troops/GongFang.h"
 #include "army/troops/ZhuangbeiItem.h"
@@ -5,6 +6,7 @@
 #include "shell/dialogs/NumSelect.h"
 #include "shell/main/MainUIData.h"
 #include "support/screens/ScreenTest.h"
+#include "tables/Items.h"
 
 namespace test {
 namespace {
@@ -99,6 +101,35 @@ TEST(GearLabel, NamesAndTroopTypes) {
     for (const auto& [name, type] :
          {std::pair("马枪", 1), {"龙驹", 1}, {"刀盾", 2}, {"木盾", 0}, {"弓枪", 3}, {"弓", 4}})
         EXPECT_EQ(ZhuangbeiItem::getTypeOfWeapon({.col_2 = name}), type) << name;
+    for (int number = 1; number <= 50; ++number) {
+        const Excel::ItemRow& troopGear = Excel::Items::row(number);
+        EXPECT_EQ(ZhuangbeiItem::getTypeOfWeapon(troopGear), troopGear.col_15) << number;
+    }
+}
+
+TEST(TableLookups, KnowTheirRowsAndFailOutside) {
+    EXPECT_EQ(ZhuangbeiItem::rowDataOf(0), nullptr);
+    EXPECT_EQ(ZhuangbeiItem::rowDataOf(493)->name(), "独轮车");
+    EXPECT_EQ(BuduiItem::rowDataOf(339).name(), "王元姬");
+    EXPECT_EQ(BuduiItem::bingzhongOfIndex(3), 4);
+    EXPECT_EQ(BuduiItem::starOfIndex(244), 8);
+    EXPECT_EQ(HX::SkillPlane::rowdataOf(234).number(), 234);
+    const std::vector<std::pair<const char*, std::function<void()>>> outside{
+        {"item 494 of a troop card", [] { ZhuangbeiItem::rowDataOf(494); }},
+        {"general 0", [] { BuduiItem::rowDataOf(0); }},
+        {"general 340", [] { BuduiItem::starOfIndex(340); }},
+        {"skill 0", [] { HX::SkillPlane::rowdataOf(0); }},
+        {"skill 235", [] { HX::SkillPlane::rowdataOf(235); }},
+    };
+    for (const auto& [what, lookUp] : outside)
+        EXPECT_THROW(lookUp(), base::Error) << what;
+
+    std::vector<int> fansHatsAndRobes;
+    for (const Excel::ItemRow& row : ZhuangbeiItem::findTypeOf(1))
+        fansHatsAndRobes.push_back(row.number());
+    EXPECT_THAT(fansHatsAndRobes, testing::ElementsAre(67, 68, 69, 70, 71, 72, 73, 74, 87, 88, 89, 90, 91, 92, 105, 106,
+                                                       107, 108, 109, 110));
+    EXPECT_EQ(ZhuangbeiItem::findTypeOf(2).size(), 34);
 }
 
 } // namespace

@@ -162,6 +162,7 @@ TEST_F(ItemDetail, AChosenQuantityGoesOutInOneRequest) {
          "zhuanhua_bag(123, 0, 0, 2)"},
         {{stack(125, 600)}, "召唤", 10, "召唤五武将 X 10，需要五星碎片 X 500", 1, "zhuanhua_bag(125, 0, 0, 1)"},
         {{stack(134, 4)}, "分解", 4, "分解 青铜剑 X 4，将获得 绿品素材 X 4", 3, "fenjie_zb(134, 0, 0, 3)"},
+        {{stack(187, 3)}, "分解", 3, "分解 鱼鳞连环甲 X 3，将获得 紫品素材 X 12", 3, "fenjie_zb(187, 0, 0, 3)"},
         {{stack(154, 7)}, "合成", 3, "合成 将.宝物 X 3，需要绿品宝物卡 X 6", 3, "zhuanhua_zb(154, 0, 0, 3)"},
         {{stack(164, 5), stack(174, 6)},
          "合成",
