@@ -121,17 +121,32 @@ TEST_F(Convoys, RefreshesAreSentUntilTheyCannotBePaid) {
     EXPECT_TRUE(shows("免费刷新普通运货车（10/10）"));
 }
 
-TEST_F(Convoys, WhatAVideoEarnsIsSentOnceAfterTheLogin) {
+TEST_F(Convoys, TheFreeRefreshGoesByTheCountItsBoxShowed) {
+    open("yunshuManage");
+    for (const int shown : {9, 10}) {
+        edit([shown](Player& player) { player.yunshu_timeStamp_1_refesh_free = shown; });
+        tap(offer(0)->refesh_btn);
+        edit([shown](Player& player) { player.yunshu_timeStamp_1_refesh_free = 19 - shown; });
+        tap("确定");
+    }
+    EXPECT_THAT(requests(), ElementsAre("yunshu_refesh(1, 0)"));
+    EXPECT_THAT(toasts(), ElementsAre("当天免费次数已用完"));
+}
+
+TEST_F(Convoys, WhatAVideoEarnsIsSentOnceAtALoginThatFindsAnOffersCell) {
     edit([](Player& player) { player.vip_huangjin = 0; });
-    open("lueduoManage"); // and never the transport panel, whose cells do the sending
+    open("lueduoManage");
     answer(target(0)->detect_btn, "免费");
     wait(0.5);
-    EXPECT_THAT(requests(), ElementsAre("yunshu_lueduo_detect(2001, 1)"));
+    EXPECT_THAT(requests(), IsEmpty()) << "the transport panel's offers, which send it, have not been shown";
 
     open("yunshuManage");
     answer(offer(2)->refesh_btn, "免费");
     wait(0.5);
-    EXPECT_THAT(requests(), ElementsAre("yunshu_refesh(3, 1)"));
+    EXPECT_THAT(requests(), ElementsAre("yunshu_refesh(3, 1)", "yunshu_lueduo_detect(2001, 1)"));
+    HX::logInAgain();
+    wait(0.5);
+    EXPECT_THAT(requests(), IsEmpty());
 }
 
 TEST_F(Convoys, OddListsFromTheServerAreShownAsFarAsTheyGo) {
