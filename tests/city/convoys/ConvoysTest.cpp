@@ -4,6 +4,7 @@
 #include "city/convoys/LueduoManage.h"
 #include "city/convoys/YunshuItem.h"
 #include "city/convoys/YunshuManage.h"
+#include "city/convoys/Yunshu_btns.h"
 #include "shell/main/MainUIData.h"
 #include "shell/rw/Util.h"
 #include "support/screens/ScreenTest.h"
@@ -44,8 +45,11 @@ TEST_F(Convoys, TheMenuAsksForLevel30ExceptForEvents) {
     for (const char* entry : {"物资运输", "掠夺货车", "进贡抽奖"})
         tap(entry);
     EXPECT_EQ(toasts(), QStringList(3, "需要主公等级30及以上"));
+    const auto menu = engine::find<HX::Yunshu_btns>();
+    EXPECT_TRUE(menu->object().isActive()) << "a refusal leaves the player in the menu";
     tap("特殊事件");
     EXPECT_EQ(HX::currentPanelName(), "specilEventPlane");
+    EXPECT_FALSE(menu->object().isActive()) << "and the way out of it closes it";
 
     edit([](Player& player) { player.level = 30; });
     tapMenu("运输");
