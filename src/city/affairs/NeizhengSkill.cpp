@@ -19,8 +19,6 @@ void NeizhengSkill::start() {
     };
     for (const auto& [event, handler] : handlers)
         Veltor::Event::registerOut(event, this, event);
-    if (!account())
-        return; // the next player fires the events
     for (const auto& [event, handler] : handlers)
         (this->*handler)();
 }
