@@ -1,6 +1,7 @@
 #include "city/treasure/DiceManage.h"
 #include "city/treasure/XunbaoItem.h"
 #include "city/treasure/XunbaoManage.h"
+#include "shell/Game.h"
 #include "shell/Screen.h"
 #include "shell/rw/SmallScene.h"
 #include "support/screens/ScreenTest.h"
@@ -94,6 +95,18 @@ TEST_F(TreasureHunt, ARollDuringALoginFindsNoPlayerAndLeavesTheDieAlone) {
     button("掷骰子")->click();
     EXPECT_TRUE(button("掷骰子")->isInteractable());
     EXPECT_FALSE(board()->dice->israndom);
+}
+
+TEST_F(TreasureHunt, ABoardThatStartsWithoutAPlayerRollsOnceOneArrives) {
+    allowError("there is no Account"); // the scene's other screens draw themselves at their start
+    HX::logInAgain();
+    ASSERT_FALSE(HX::account());
+    engine::stage().loadScene(shell::Game::MainScene);
+    waitUntil([] { return bool(HX::account()); });
+    standAt(2, 1, 1000);
+    tap("掷骰子");
+    wait(2);
+    EXPECT_THAT(requests(), ElementsAre("getXunbaoReward(1)"));
 }
 
 TEST_F(TreasureHunt, SquaresTakeTheirIconFromTheTextOrTheItem) {

@@ -47,8 +47,7 @@ void NeizhengItem::start() {
     complete_btn->onClick.add(
         this, [this, number] { confirmPaidFinish(level(), [number] { requests().complete_neizheng_skill(number); }); });
     select_btn->onClick.add(this, &NeizhengItem::toggleSelection);
-    if (account())
-        setIsuse(isSelect());
+    setIsuse(isSelect());
 }
 
 int NeizhengItem::level() const {

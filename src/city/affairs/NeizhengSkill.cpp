@@ -17,11 +17,10 @@ void NeizhengSkill::start() {
         {"onQianghua_tiekuang_levelChanged", &NeizhengSkill::onQianghua_tiekuang_levelChanged},
         {"onQianghua_zhaoJian_levelChanged", &NeizhengSkill::onQianghua_zhaoJian_levelChanged},
     };
-    for (const auto& [event, handler] : handlers) {
+    for (const auto& [event, handler] : handlers)
         Veltor::Event::registerOut(event, this, event);
-        if (account()) // or else the login under way will fire the event
-            (this->*handler)();
-    }
+    for (const auto& [event, handler] : handlers)
+        (this->*handler)();
 }
 
 void NeizhengSkill::onZhanbei_jinqian_levelChanged() {

@@ -44,8 +44,10 @@ void sendRefresh(int offer) {
 }
 
 void refreshForFree() {
-    confirm(base::format("免费刷新普通运货车（{0}/10）", account()->yunshu_timeStamp_1_refesh_free), [] {
-        if (account()->yunshu_timeStamp_1_refesh_free >= freeRefreshes)
+    // OK goes by the count that the box showed.
+    const int used = account()->yunshu_timeStamp_1_refesh_free;
+    confirm(base::format("免费刷新普通运货车（{0}/10）", used), [used] {
+        if (used >= freeRefreshes)
             return toast("当天免费次数已用完");
         sendRefresh(Ordinary);
     });

@@ -12,8 +12,6 @@ void YunshuManage::start() {
     PATCHABLE();
     whenPanelOpens(this, &YunshuManage::RefillCells);
     Veltor::Event::registerOut("onUpgdate_yunshus", this, "onUpgdate_yunshus");
-    // The offers' cells claim what a video has earned, also for a player who has only been to the plunder list.
-    RefillCells();
 }
 
 void YunshuManage::RefillCells() {

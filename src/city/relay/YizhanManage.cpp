@@ -53,8 +53,7 @@ void YizhanManage::start() {
         scrollPlane->refill(std::ssize(account()->yizhanMissions));
         yijian->hide();
     });
-    if (account())
-        update_upgrades_txt();
+    update_upgrades_txt();
 }
 
 void YizhanManage::update_upgrades_txt() {

@@ -4,6 +4,7 @@
 #include "city/convoys/LueduoManage.h"
 #include "city/convoys/YunshuItem.h"
 #include "city/convoys/YunshuManage.h"
+#include "city/convoys/Yunshu_btns.h"
 #include "shell/main/MainUIData.h"
 #include "shell/rw/Util.h"
 #include "support/screens/ScreenTest.h"
@@ -44,8 +45,11 @@ TEST_F(Convoys, TheMenuAsksForLevel30ExceptForEvents) {
     for (const char* entry : {"物资运输", "掠夺货车", "进贡抽奖"})
         tap(entry);
     EXPECT_EQ(toasts(), QStringList(3, "需要主公等级30及以上"));
+    const auto menu = engine::find<HX::Yunshu_btns>();
+    EXPECT_TRUE(menu->object().isActive()) << "a refusal leaves the player in the menu";
     tap("特殊事件");
     EXPECT_EQ(HX::currentPanelName(), "specilEventPlane");
+    EXPECT_FALSE(menu->object().isActive()) << "and the way out of it closes it";
 
     edit([](Player& player) { player.level = 30; });
     tapMenu("运输");
@@ -121,17 +125,32 @@ TEST_F(Convoys, RefreshesAreSentUntilTheyCannotBePaid) {
     EXPECT_TRUE(shows("免费刷新普通运货车（10/10）"));
 }
 
-TEST_F(Convoys, WhatAVideoEarnsIsSentOnceAfterTheLogin) {
+TEST_F(Convoys, TheFreeRefreshGoesByTheCountItsBoxShowed) {
+    open("yunshuManage");
+    for (const int shown : {9, 10}) {
+        edit([shown](Player& player) { player.yunshu_timeStamp_1_refesh_free = shown; });
+        tap(offer(0)->refesh_btn);
+        edit([shown](Player& player) { player.yunshu_timeStamp_1_refesh_free = 19 - shown; });
+        tap("确定");
+    }
+    EXPECT_THAT(requests(), ElementsAre("yunshu_refesh(1, 0)"));
+    EXPECT_THAT(toasts(), ElementsAre("当天免费次数已用完"));
+}
+
+TEST_F(Convoys, WhatAVideoEarnsIsSentOnceAtALoginThatFindsAnOffersCell) {
     edit([](Player& player) { player.vip_huangjin = 0; });
-    open("lueduoManage"); // and never the transport panel, whose cells do the sending
+    open("lueduoManage");
     answer(target(0)->detect_btn, "免费");
     wait(0.5);
-    EXPECT_THAT(requests(), ElementsAre("yunshu_lueduo_detect(2001, 1)"));
+    EXPECT_THAT(requests(), IsEmpty()) << "the transport panel's offers, which send it, have not been shown";
 
     open("yunshuManage");
     answer(offer(2)->refesh_btn, "免费");
     wait(0.5);
-    EXPECT_THAT(requests(), ElementsAre("yunshu_refesh(3, 1)"));
+    EXPECT_THAT(requests(), ElementsAre("yunshu_refesh(3, 1)", "yunshu_lueduo_detect(2001, 1)"));
+    HX::logInAgain();
+    wait(0.5);
+    EXPECT_THAT(requests(), IsEmpty());
 }
 
 TEST_F(Convoys, OddListsFromTheServerAreShownAsFarAsTheyGo) {

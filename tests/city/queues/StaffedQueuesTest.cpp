@@ -153,6 +153,16 @@ TEST_F(Relay, TheOneClickRunSendsARequestASecond) {
     EXPECT_THAT(requests(), IsEmpty());
 }
 
+TEST_F(Relay, AOneClickRunThatCannotBeDescribedOffersNothing) {
+    offerRun();
+    open("yizhanPlane"); // which closes the offer
+    allowError("");
+    platform::settings::setInteger(HX::keys::relayGeneral(3), 99'999); // a general no table knows
+    tap("一键寻访");
+    EXPECT_FALSE(panel()->yijian->isActive()) << "or its confirmation would still run the run offered before";
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
 TEST_F(Relay, ShowingAQueuePanelLeavesItsHeaderToTheRows) {
     const auto armament = engine::find<HX::BingbuManage>();
     const QString headers[]{panel()->upgrades_txt->text(), armament->upgrades_txt->text()};
