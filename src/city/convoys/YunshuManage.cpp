@@ -12,6 +12,9 @@ void YunshuManage::start() {
     PATCHABLE();
     whenPanelOpens(this, &YunshuManage::RefillCells);
     Veltor::Event::registerOut("onUpgdate_yunshus", this, "onUpgdate_yunshus");
+    // The offers' cells claim what a video has earned, also for a player who has only been to the plunder list:
+    // otherwise that reward waits for some later login, and a second video of its kind overwrites it.
+    RefillCells();
 }
 
 void YunshuManage::RefillCells() {

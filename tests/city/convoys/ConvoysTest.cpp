@@ -137,17 +137,17 @@ TEST_F(Convoys, TheFreeRefreshGoesByTheCountItsBoxShowed) {
     EXPECT_THAT(toasts(), ElementsAre("当天免费次数已用完"));
 }
 
-TEST_F(Convoys, WhatAVideoEarnsIsSentOnceAtALoginThatFindsAnOffersCell) {
+TEST_F(Convoys, WhatAVideoEarnsIsSentOnceAfterTheLogin) {
     edit([](Player& player) { player.vip_huangjin = 0; });
-    open("lueduoManage");
+    open("lueduoManage"); // and never the transport panel, whose cells do the sending
     answer(target(0)->detect_btn, "免费");
     wait(0.5);
-    EXPECT_THAT(requests(), IsEmpty()) << "the transport panel's offers, which send it, have not been shown";
+    EXPECT_THAT(requests(), ElementsAre("yunshu_lueduo_detect(2001, 1)"));
 
     open("yunshuManage");
     answer(offer(2)->refesh_btn, "免费");
     wait(0.5);
-    EXPECT_THAT(requests(), ElementsAre("yunshu_refesh(3, 1)", "yunshu_lueduo_detect(2001, 1)"));
+    EXPECT_THAT(requests(), ElementsAre("yunshu_refesh(3, 1)"));
     HX::logInAgain();
     wait(0.5);
     EXPECT_THAT(requests(), IsEmpty());
