@@ -77,7 +77,7 @@ void ProcontentControl::init(const Veltor::bd& general, const std::vector<int>& 
             setText(text, line.pattern, value, base::at(pros, *line.bracketed));
         else
             setText(text, line.pattern, value);
-        if (++entry == speedEntry + 1)
+        if (entry++ == speedEntry) // the attributes are greyed once speed is written
             greyUnraised(row, pros);
     }
     zhandouli_txt->setText(base::format("战斗力:{0}", base::at(pros, combatPowerEntry)));

@@ -93,7 +93,7 @@ public:
     std::vector<std::shared_ptr<Entity>> _controlledEntities;
     /// An entity's one-byte alias is its index here.
     SCRIPT_FIELD(std::vector<qint32>, _entityIDAliasIDList)
-    /// The first property update of each entity that does not exist yet, without the entity id.
+    /// The first property update of each entity that does not exist yet, led by the entity's id in full.
     std::map<qint32, QByteArray> _bufferedCreateEntityMessages;
 
     // Space and movement.

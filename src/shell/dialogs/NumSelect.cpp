@@ -26,15 +26,12 @@ int NumSelect::selectNum() const {
 void NumSelect::setSelectNum(int number) {
     PATCHABLE(number);
     number = std::min(maxNum, std::max(0, number));
-    num_txt->setNumber(number);
-    add_btn->setInteractable(number < maxNum);
-    sub_btn->setInteractable(number > 0);
+    showSteps(number);
     // Only the player's moves reach the picker's handler; the scene's actions on the slider still run.
     slider->onValueChanged.clear();
     slider->setValue(maxNum > 0 ? static_cast<float>(number) / static_cast<float>(maxNum) : 0);
     slider->onValueChanged.add(this, &NumSelect::onsliderchange);
-    enter_btn->setInteractable(number > 0);
-    changed(number);
+    offer(number);
 }
 
 void NumSelect::start() {
@@ -61,14 +58,18 @@ void NumSelect::enter() {
 }
 
 void NumSelect::showNumber(int number) {
+    showSteps(number);
+    offer(number);
+}
+
+void NumSelect::showSteps(int number) {
     num_txt->setNumber(number);
     add_btn->setInteractable(number < maxNum);
     sub_btn->setInteractable(number > 0);
-    enter_btn->setInteractable(number > 0);
-    changed(number);
 }
 
-void NumSelect::changed(int number) {
+void NumSelect::offer(int number) {
+    enter_btn->setInteractable(number > 0);
     if (const ChangeHandler handler = onSelectNumChanged)
         handler(this, number);
 }

@@ -42,7 +42,10 @@ private:
     void onsliderchange();
     void enter();
     void showNumber(int number);
-    void changed(int number);
+    /// The number, and the steps up and down that it leaves.
+    void showSteps(int number);
+    /// Lets the number be confirmed, and tells the listener of changes.
+    void offer(int number);
 
     EnterHandler _onNumSelect;
     base::Ref<QObject> _selecter;

@@ -4,7 +4,8 @@
 
 namespace HX {
 
-/// The broadcast line: the server's notices, each of which stays for five seconds or until it is tapped.
+/// The broadcast line: the server's notices. A line is cleared five seconds after each notice that it shows, and hidden
+/// when it is tapped.
 class HallShow : public engine::Component {
     Q_OBJECT
     QML_ELEMENT

@@ -53,20 +53,18 @@ engine::Task LoadManage::loadScene(int buildIndex) {
 engine::Task LoadManage::followLoad(int buildIndex) {
     op = engine::stage().loadSceneAsync(buildIndex);
     op->allowSceneActivation = false;
-    // The number catches up with each reading of the progress, and rests for a frame, before the next reading. All
-    // waits end with a frame, so that the number rises by one a frame at most.
-    while (op->progress() < engine::SceneLoad::builtProgress) {
-        currentNUM = base::truncate(op->progress() * whole);
+    // The number catches up with each reading of the progress, and rests for a frame before the next reading; once the
+    // scene is built, it catches up with the whole. All waits end with a frame, so that the number rises by one a frame
+    // at most.
+    for (bool isBuilt = false; !isBuilt;) {
+        isBuilt = op->progress() >= engine::SceneLoad::builtProgress;
+        currentNUM = isBuilt ? whole : base::truncate(op->progress() * whole);
         while (num() < currentNUM) {
             setNum(num() + 1);
             co_await engine::endOfFrame();
         }
-        co_await engine::endOfFrame();
-    }
-    currentNUM = whole;
-    while (num() < currentNUM) {
-        setNum(num() + 1);
-        co_await engine::endOfFrame();
+        if (!isBuilt)
+            co_await engine::endOfFrame();
     }
     op->allowSceneActivation = true;
 }
