@@ -266,9 +266,10 @@ void VeltorApp::sendTick() {
     PATCHABLE();
     if (!_networkInterface->connected)
         return;
+    // The interval is measured before the position upload, which may take its time.
+    const Moment now = base::clock::steady();
     updatePlayerToServer();
 
-    const Moment now = base::clock::steady();
     const std::chrono::seconds interval(_args.serverHeartbeatTick);
     if (interval < 1s || wholeSeconds(now - _lastTickTime) <= interval)
         return;

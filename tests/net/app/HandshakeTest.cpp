@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "base/Patch.h"
 #include "net/app/AppFixture.h"
 #include "net/events/Event.h"
 #include "net/filter/BlowfishFilter.h"
@@ -197,6 +198,16 @@ TEST_F(Heartbeat, ABeatMissingFromTheTableCountsAsSent) {
     EXPECT_EQ(sentAfter(31s), "");
     EXPECT_EQ(app->_lastTickTime, base::clock::steady());
     Messages::clear();
+}
+
+TEST_F(Heartbeat, MeasuresTheIntervalBeforeThePositionUpload) {
+    base::patch::install("Veltor::VeltorApp::updatePlayerToServer", [&](const QVariantList&) {
+        clock.advance(1s);
+        return QVariant();
+    });
+    EXPECT_EQ(sentAfter(30500ms), "") << "the upload's second is not part of the interval";
+    EXPECT_EQ(sentAfter(500ms), hex("ce00"));
+    base::patch::removeAll();
 }
 
 class AccountRequests : public Handshake {};
