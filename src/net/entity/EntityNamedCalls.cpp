@@ -79,7 +79,9 @@ void send(const Side& side, EntityCall& call, const Method& method, const QVaria
 void Entity::baseCall(const QString& methodname, const QVariantList& arguments) {
     PATCHABLE(methodname, arguments);
     const Method* method = findCallable(baseSide, className, methodname, arguments.size());
-    if (EntityCall* call = getBaseEntityCall(); method && call)
+    if (!method)
+        return;
+    if (EntityCall* call = getBaseEntityCall())
         send(baseSide, *call, *method, arguments);
 }
 

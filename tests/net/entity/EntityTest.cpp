@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "base/Patch.h"
 #include "net/app/AppFixture.h"
 #include "net/entity/EntityCall.h"
 #include "net/entity/EntityComponent.h"
@@ -34,6 +35,21 @@ TEST_F(EntityRuntime, ACallByNameThatDoesNotFitSendsNothingAndLeavesNothingBehin
         app->player()->baseCall("setcurentZhanyi", {5});
         EXPECT_EQ(sent(), request) << method;
     }
+}
+
+TEST_F(EntityRuntime, ACallByNameTakesTheEntityCallOnlyOnceTheCallFits) {
+    int taken = 0;
+    base::patch::install("Veltor::AccountBase::getBaseEntityCall", [&](const QVariantList&) {
+        ++taken;
+        return QVariant();
+    });
+    test::expectError("Account::baseCall(nothing), not found method!");
+    app->player()->baseCall("nothing", {});
+    EXPECT_EQ(taken, 0);
+    app->player()->baseCall("setcurentZhanyi", {5});
+    EXPECT_EQ(taken, 1);
+    base::patch::removeAll();
+    EXPECT_EQ(sent(), "") << "an entity without a base sends nothing";
 }
 
 TEST_F(EntityRuntime, NoCallLeavesWhileTheClientIsOnTheLoginServer) {
