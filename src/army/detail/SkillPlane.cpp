@@ -65,7 +65,8 @@ void SkillPlane::init(const Veltor::bd& general, int value, const std::vector<in
     PATCHABLE(general, value, pros);
     bd = general;
     object().show();
-    showTab(value);
+    if (!showTab(value))
+        return; // a tab that is none of the six fills nothing further
     showHeader();
     showStages();
     showGear();
@@ -95,11 +96,14 @@ void SkillPlane::start() {
     zb_btn->onClick.add(this, [this] { zb_content_bts->hide(); });
 }
 
-void SkillPlane::showTab(int tab) {
+bool SkillPlane::showTab(int tab) {
     const auto contents = gs();
     for (engine::SceneObject* content : contents)
         content->hide();
-    base::at(contents, tab - SkillsTab)->show();
+    if (tab < SkillsTab || tab > MountTab)
+        return false;
+    contents.at(tab - SkillsTab)->show();
+    return true;
 }
 
 void SkillPlane::showHeader() {

@@ -92,7 +92,7 @@ public Q_SLOTS:
 
 private:
     void start() override;
-    void showTab(int tab);
+    bool showTab(int tab); ///< false, with every content hidden, for a tab that is none of the six
     void showHeader();
     void showStages();
     void showGear();

@@ -78,6 +78,10 @@ TEST_F(GeneralDetail, OpensOnlyForATabAndOverTheGeneralsList) {
     answer(general, 0);
     EXPECT_FALSE(isOpen());
 
+    answer(general, SkillPlane::MountTab + 1);
+    EXPECT_TRUE(isOpen()) << "a tab that is none of the six opens the panel and fills nothing";
+    EXPECT_FALSE(shows("关羽"));
+
     answer(general, SkillPlane::BiographyTab);
     EXPECT_TRUE(shows("关羽传"));
     EXPECT_EQ(detail()->contentIndex(), 4);
