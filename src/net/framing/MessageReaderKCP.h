@@ -5,6 +5,8 @@
 namespace Veltor {
 
 /// The reader of a KCP connection. A message may span several KCP deliveries, so it is framed exactly as over TCP.
-using MessageReaderKCP = MessageReaderTCP;
+class MessageReaderKCP : public MessageReaderTCP {
+    Q_GADGET
+};
 
 } // namespace Veltor

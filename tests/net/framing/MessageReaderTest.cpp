@@ -1,4 +1,5 @@
-#include "net/framing/MessageReaderTCP.h"
+#include "base/Reflection.h"
+#include "net/framing/MessageReaderKCP.h"
 #include "net/messages/Messages.h"
 #include "support/LogGuard.h"
 
@@ -58,6 +59,12 @@ TEST(MessageReader, AHandlerThatStopsItEndsTheChunk) {
     RecordingReader reader;
     reader.feed(QByteArray::fromHex("f6010000 4800"));
     EXPECT_EQ(reader.received, QStringList{"Client_onLoginSuccessfully:"});
+}
+
+TEST(MessageReader, OverKCPIsAClassOfItsOwnThatScriptsFindByName) {
+    const QMetaObject* type = base::findClass("Veltor::MessageReaderKCP");
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->superClass(), &MessageReaderTCP::staticMetaObject);
 }
 
 } // namespace
