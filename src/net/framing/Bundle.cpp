@@ -26,7 +26,7 @@ void Bundle::newMessage(const Message& mt) {
 
 void Bundle::fini(bool issend) {
     PATCHABLE(issend);
-    if (numMessage > 0 && stream->length() > 0) {
+    if (numMessage > 0) {
         if (m_hasOversizedValue || messageLength >= Message::extendedLengthMark) {
             dropMessage();
         } else {
@@ -98,6 +98,7 @@ void Bundle::dropMessage() {
         base::format("Bundle::fini: {0} is too large and is not sent!", msgtype ? msgtype->name : "a message"));
     streamList.resize(streamList.size() - _curMsgStreamIndex);
     stream->clear();
+    messageLength = 0; // so that closing it again does not report it again
 }
 
 void Bundle::writeInt8(qint8 value) {

@@ -38,6 +38,12 @@ TEST_F(BundleTest, FramesEachMessageInAChunkOfItsOwn) {
                                                       "2e010000 7c 2e01070003000000e5b086"));
 }
 
+TEST_F(BundleTest, EachCloseOfAMessageEndsAChunk) {
+    start("Baseapp_onClientActiveTick");
+    bundle->fini(false);
+    EXPECT_EQ(chunks(), (QByteArrayList{QByteArray::fromHex("ce00"), ""}));
+}
+
 TEST_F(BundleTest, ALongMessageContinuesInFurtherChunksWithoutSplittingAValue) {
     start("Baseapp_onClientActiveTick");
     start("Entity_onRemoteMethodCall");
