@@ -19,7 +19,7 @@ SCRIPT_CLASS(NetworkInterfaceBase)
 // The last owner may be a job or an entry of the bus, so this must not call the bus.
 NetworkInterfaceBase::~NetworkInterfaceBase() {
     Dbg::DEBUG_MSG("NetworkInterfaceBase::~NetworkInterfaceBase(), destructed!!!");
-    closeSocket();
+    forgetConnection();
 }
 
 std::shared_ptr<Socket> NetworkInterfaceBase::sock() const {
@@ -62,7 +62,7 @@ void NetworkInterfaceBase::connectTo(const QString& ip, int port, ConnectCallbac
         throw base::Error("Have already connected!");
 
     const base::Address address = base::chooseAddress(ip, base::toText(port));
-    closeSocket(); // of a connect that is still under way
+    dropSocket(); // of a connect that is still under way
     _socket = createSocket(address.mIPType);
 
     const auto state = std::make_shared<ConnectState>();
@@ -158,27 +158,35 @@ void NetworkInterfaceBase::requestClose() {
     Event::fireIn("_closeNetwork", QVariantList{QVariant::fromValue(shared_from_this())});
 }
 
+// The receiver, the sender and the filter stay, idle since the interface is no longer valid.
 void NetworkInterfaceBase::close() {
     PATCHABLE();
-    const bool wasOpen = _socket != nullptr;
     Event::deregisterIn(this);
-    closeSocket();
-    if (wasOpen)
+    connected = false;
+    if (const auto socket = std::exchange(_socket, nullptr)) {
+        if (_packetReceiver) // not even the rest of the bytes at hand, should a handler close it
+            _packetReceiver->stop();
+        socket->close();
         Event::fireAll("onDisconnected");
+    }
 }
 
 void NetworkInterfaceBase::reset() {
     PATCHABLE();
+    Event::deregisterIn(this);
+    forgetConnection();
+}
+
+/// All that `reset` does but for the bus.
+void NetworkInterfaceBase::forgetConnection() {
     if (_socket) // a socket that is still connecting, and a datagram socket, name no peer
         Dbg::DEBUG_MSG(
             base::format("NetworkInterfaceBase::reset(), close socket from '{0}'", _socket->remoteEndPoint()));
-    Event::deregisterIn(this);
-    closeSocket();
+    dropSocket();
     _filter.reset();
 }
 
-/// The receiver and the sender share the socket, so the peer sees no end of the connection while they are kept.
-void NetworkInterfaceBase::closeSocket() {
+void NetworkInterfaceBase::dropSocket() {
     connected = false;
     if (const auto receiver = std::exchange(_packetReceiver, nullptr))
         receiver->stop();

@@ -95,7 +95,9 @@ protected:
 private:
     void _asyncConnect(ConnectState& state) const;
     static void _asyncConnectCB(const std::shared_ptr<ConnectState>& state);
-    void closeSocket();
+    void forgetConnection();
+    /// Forgets the socket, the receiver and the sender.
+    void dropSocket();
 };
 
 } // namespace Veltor

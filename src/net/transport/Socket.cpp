@@ -106,10 +106,12 @@ bool Socket::waitUntilReadable(std::chrono::milliseconds timeout) {
 void Socket::close() {
     if (m_isClosed.exchange(true))
         return;
-    // Neither call can fail on a descriptor that we hold open.
+    // None of these calls can fail on descriptors that we hold open.
     const linger abortive{.l_onoff = !m_lingers, .l_linger = 0};
     ::setsockopt(m_socket, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
     ::eventfd_write(m_wakeUp, 1);
+    // Ends the connection now, whoever still holds this object, and keeps the number taken by something inert.
+    ::dup2(m_wakeUp, m_socket);
 }
 
 bool Socket::wait(short events, int timeoutMs) {

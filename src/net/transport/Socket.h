@@ -12,7 +12,8 @@ namespace Veltor {
 
 /// A socket that the logic thread shares with the jobs that wait on it. Every failure throws.
 ///
-/// `close` only ends the waits; the descriptor goes with the last owner, so no job ever uses a recycled number.
+/// `close` ends the connection and every wait at once, but the descriptor's number stays taken until the last owner
+/// goes, so that no job ever uses a recycled number.
 class Socket {
 public:
     enum class Kind { Stream, Datagram };
@@ -51,7 +52,7 @@ public:
     /// Lets bytes that the system already holds reach the peer after `close`, which otherwise drops them.
     void lingerOnClose() { m_lingers = true; }
 
-    /// Makes every wait on this socket, present or future, throw. Safe on any thread.
+    /// Ends the connection and makes every use of this socket, present or future, throw. Safe on any thread.
     void close();
 
 private:

@@ -1,5 +1,6 @@
 #include "net/filter/BlowfishFilter.h"
 #include "net/transport/ConnectionTest.h"
+#include "net/transport/NetworkInterfaceTCP.h"
 
 namespace {
 
@@ -34,10 +35,27 @@ TEST_F(TCPConnection, ResolvesANameConnectsOnceAndAnnouncesOneClose) {
     connect("localhost");
     EXPECT_EQ(callbacks, QStringList{"127.0.0.1 connected"});
     EXPECT_THROW(connectTo("127.0.0.1", door.port()), base::Error);
+    ASSERT_TRUE(send("x"));
+    EXPECT_EQ(serverReads(1), "x");
 
+    connection().setFilter(std::make_shared<BlowfishFilter>());
     connection().close();
     connection().close();
     EXPECT_EQ(eventsUpTo("disconnected"), QStringList{"disconnected"});
+    EXPECT_EQ(serverReads(1), "");
+    EXPECT_EQ(errno, ECONNRESET);
+    EXPECT_TRUE(connection().packetReceiver() && connection().PacketSender() && connection().fileter());
+}
+
+TEST_F(TCPConnection, ADroppedInterfaceEndsItsConnectionAsAResetWould) {
+    auto dropped = std::make_shared<NetworkInterfaceTCP>();
+    bool isConnected = false;
+    dropped->connectTo("127.0.0.1", door.port(),
+                       [&](const QString&, int, bool success, const QVariant&) { isConnected = success; });
+    peer = RawSocket(::accept(door, nullptr, nullptr));
+    runUntil([&] { return isConnected; });
+    dropped.reset();
+    waitUntil([] { return test::wasLogged("NetworkInterfaceBase::reset(), close socket from '127.0.0.1:"); });
     EXPECT_EQ(serverReads(1), "");
     EXPECT_EQ(errno, ECONNRESET);
 }
