@@ -91,6 +91,20 @@ TEST(BlowfishFilter, PadsWithZerosRatherThanWhatTheBufferHeld) {
     EXPECT_EQ(stream.getbuffer(), QByteArray::fromHex("0900 03 245946885754369A"));
 }
 
+TEST(BlowfishFilter, MakesNoPacketOfWhatAHeaderCannotDescribe) {
+    MemoryStream empty;
+    BlowfishFilter(key).encrypt(empty);
+    EXPECT_EQ(empty.length(), 0u) << "a packet carries at least one block";
+
+    MemoryStream largest(QByteArray(65528, 'x'));
+    BlowfishFilter(key).encrypt(largest);
+    EXPECT_EQ(largest.getbuffer().first(3), QByteArray::fromHex("f9ff 00"));
+
+    MemoryStream tooLarge(QByteArray(65529, 'x'));
+    EXPECT_THROW(BlowfishFilter(key).encrypt(tooLarge), base::Error);
+    EXPECT_EQ(tooLarge.getbuffer(), QByteArray(65529, 'x'));
+}
+
 TEST(BlowfishFilter, FindsTheSamePacketsWhereverTheBytesAreCut) {
     const QByteArrayList plain{"a", "eight ..", "nine .. .", QByteArray(40, 'x')};
     QByteArray wire;

@@ -83,6 +83,11 @@ TEST(MemoryStream, AValueThatDoesNotFitIsNotWritten) {
     stream.writeBlob("123456");
     EXPECT_EQ(stream.space(), 0u);
     EXPECT_THROW(stream.writeUint8(1), base::Error);
+
+    stream.wpos -= 3;
+    EXPECT_THROW(stream.writeInt32(-1), base::Error);
+    EXPECT_EQ(stream.wpos, MemoryStream::BUFFER_MAX - 3) << "a value is written whole or not at all";
+    EXPECT_EQ(stream.data().right(3), "456");
 }
 
 TEST(MemoryStream, AppendGrowsTheBufferAndClearShrinksIt) {
