@@ -39,7 +39,7 @@ private:
     std::shared_ptr<Veltor::Socket> createSocket(base::AddressFamily) override { return {}; }
     std::shared_ptr<Veltor::PacketReceiverBase> createPacketReceiver() override { return {}; }
     std::shared_ptr<Veltor::PacketSenderBase> createPacketSender() override { return {}; }
-    void onAsyncConnect(Veltor::ConnectState&) const override {}
+    void onAsyncConnect(ConnectState&) const override {}
 };
 
 /// An initialised player, entity 1001, whose pushes come from the test and whose requests and events are recorded.

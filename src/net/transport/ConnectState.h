@@ -6,7 +6,7 @@
 namespace Veltor {
 
 /// One connect on its way from the caller through a pool thread and back to the logic thread.
-struct ConnectState {
+struct NetworkInterfaceBase::ConnectState {
     /// What the UDP hello sends and expects, and the conversation id that it obtains.
     struct Hello {
         QString token;
@@ -19,7 +19,7 @@ struct ConnectState {
     QString connectIP;
     int connectPort = 0;
     EndPoint server;
-    NetworkInterfaceBase::ConnectCallback connectCB;
+    ConnectCallback connectCB;
     QVariant userData;
     std::shared_ptr<Socket> socket;
     std::shared_ptr<NetworkInterfaceBase> networkInterface;

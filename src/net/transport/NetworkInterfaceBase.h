@@ -13,7 +13,6 @@ class MemoryStream;
 class PacketReceiverBase;
 class PacketSenderBase;
 class Socket;
-struct ConnectState;
 
 /// One connection to one server: its socket, receiver, sender and filter. It is never used for a second connect.
 ///
@@ -28,6 +27,8 @@ public:
     static constexpr int UDP_PACKET_MAX = 1472;
 
     using ConnectCallback = std::function<void(const QString& ip, int port, bool success, const QVariant& userData)>;
+    /// What one connect carries to its job and back (ConnectState.h).
+    struct ConnectState;
 
     ~NetworkInterfaceBase() override;
 
@@ -67,7 +68,7 @@ public Q_SLOTS:
     /// Gives what has been sent a short while to leave, so that it survives the `reset` or `close` that follows.
     virtual void flush() = 0;
 
-    void _onConnectionState(std::shared_ptr<Veltor::ConnectState> state);
+    void _onConnectionState(std::shared_ptr<Veltor::NetworkInterfaceBase::ConnectState> state);
 
 protected:
     NetworkInterfaceBase() = default;

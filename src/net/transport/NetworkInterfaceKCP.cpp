@@ -21,7 +21,7 @@ using std::chrono::milliseconds;
 constexpr std::chrono::seconds helloTimeout(3);
 
 /// The first datagram from the server; nothing when none comes in time.
-std::optional<QByteArray> awaitAnswer(const ConnectState& state) {
+std::optional<QByteArray> awaitAnswer(const NetworkInterfaceBase::ConnectState& state) {
     const auto deadline = base::clock::steady() + helloTimeout;
     QByteArray buffer(NetworkInterfaceBase::UDP_PACKET_MAX, 0);
     while (state.socket->waitUntilReadable(std::chrono::ceil<milliseconds>(deadline - base::clock::steady()))) {
@@ -32,14 +32,14 @@ std::optional<QByteArray> awaitAnswer(const ConnectState& state) {
     return std::nullopt;
 }
 
-void refuse(ConnectState& state, const QString& error, const QString& explanation) {
+void refuse(NetworkInterfaceBase::ConnectState& state, const QString& error, const QString& explanation) {
     Dbg::ERROR_MSG(base::format("NetworkInterfaceKCP::_asyncConnect(), failed to connect to '{0}:{1}'! {2}",
                                 state.connectIP, state.connectPort, explanation));
     state.error = error;
 }
 
-void checkAnswer(ConnectState& state, MemoryStream answer) {
-    ConnectState::Hello& hello = state.hello;
+void checkAnswer(NetworkInterfaceBase::ConnectState& state, MemoryStream answer) {
+    NetworkInterfaceBase::ConnectState::Hello& hello = state.hello;
     const QString token = answer.readString();
     const QString version = answer.readString();
     hello.connID = answer.readUint32();
