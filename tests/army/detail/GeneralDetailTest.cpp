@@ -136,6 +136,12 @@ TEST_F(GeneralDetail, ASkillRowHonoursMarksTheTableNeverSetsAndStopsAtAnUnknownS
     EXPECT_TRUE(row->isFirst_go->isActive());
     EXPECT_EQ(row->isFirst_go->inChildren<engine::Text>()->color(), row->skill_color);
     EXPECT_EQ(row->object().name(), "4_试");
+    base::patch::install("RW::Util::stringArrayToIntArray", [](const QVariantList&) {
+        return QVariant::fromValue(std::vector<int>{2, 1});
+    });
+    row->init(true, {.index = 4, .skillid = 1});
+    base::patch::removeAll();
+    EXPECT_EQ(row->name2_txt->text(), "（条件：前军，中军）") << "the positions go through the list parser";
     row->init(false, {.index = 4, .skillid = 1});
     EXPECT_EQ(row->isFirst_go->inChildren<engine::Text>()->color(), QColor("#808080"));
     EXPECT_THROW(row->init(true, {.index = 4, .skillid = 999}), std::exception);
