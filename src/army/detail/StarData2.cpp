@@ -71,10 +71,10 @@ void StarData2::onNumSelect_upgrade(int num, QObject* selecter) {
 }
 
 void StarData2::askHowMany(const char* title, int copiesEach, void (StarData2::*onChosen)(int, QObject*)) {
-    const QString star = RW::Util::numToChinese(st.index);
-    const QString name = BuduiItem::rowDataOf(bd.index).name();
-    const auto showTitle = [=](NumSelect* picker, int times) {
-        picker->title_txt->setText(base::format(title, star, name, times * copiesEach));
+    // The card is read at each change: a new answer may refill it while the picker is open.
+    const auto showTitle = [this, title, copiesEach](NumSelect* picker, int times) {
+        picker->title_txt->setText(base::format(title, RW::Util::numToChinese(st.index),
+                                                BuduiItem::rowDataOf(bd.index).name(), times * copiesEach));
     };
     hub()->numSelect->numOf(std::bind_front(onChosen, this), this, spareCopiesOf(st) / copiesEach, showTitle);
 }

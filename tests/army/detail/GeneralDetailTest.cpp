@@ -8,6 +8,7 @@
 #include "army/detail/ZBitem.h"
 #include "army/generals/Ku_bings.h"
 #include "army/generals/NewJKItem.h"
+#include "army/troops/BuduiItem.h"
 #include "base/Patch.h"
 #include "items/bag/BagManage.h"
 #include "items/icons/BagItem.h"
@@ -135,6 +136,12 @@ TEST_F(GeneralDetail, ASkillRowHonoursMarksTheTableNeverSetsAndStopsAtAnUnknownS
     EXPECT_TRUE(row->isFirst_go->isActive());
     EXPECT_EQ(row->isFirst_go->inChildren<engine::Text>()->color(), row->skill_color);
     EXPECT_EQ(row->object().name(), "4_试");
+    base::patch::install("RW::Util::stringArrayToIntArray", [](const QVariantList&) {
+        return QVariant::fromValue(std::vector<int>{2, 1});
+    });
+    row->init(true, {.index = 4, .skillid = 1});
+    base::patch::removeAll();
+    EXPECT_EQ(row->name2_txt->text(), "（条件：前军，中军）") << "the positions go through the list parser";
     row->init(false, {.index = 4, .skillid = 1});
     EXPECT_EQ(row->isFirst_go->inChildren<engine::Text>()->color(), QColor("#808080"));
     EXPECT_THROW(row->init(true, {.index = 4, .skillid = 999}), std::exception);
@@ -245,6 +252,26 @@ TEST_F(GeneralDetail, ASplitShowsItsYieldOneItemASecond) {
     slide(panel->slider, 1);
     tap(panel->enter_btn);
     EXPECT_THAT(requests(), ElementsAre("fenjieStar(39, 5, 5)"));
+}
+
+TEST_F(GeneralDetail, ThePickerOfACardNamesWhatTheCardHoldsAtEachChange) {
+    bd general = standin::recruit(guanYu);
+    general.st5.num = 6;
+    openDetailOf(general);
+    tap("星级");
+    tap(detail()->starData_5->okbtn);
+    tap("分解");
+
+    // A late answer for another general refills the card while the picker is open.
+    bd other = standin::recruit(gearOwner);
+    other.st5.num = 6;
+    edit([&](standin::Player& player) { player.bds.push_back(other); });
+    answer(other, SkillPlane::StarsTab);
+    slide(HX::hub()->numSelect->slider, 1);
+    EXPECT_EQ(HX::hub()->numSelect->title_txt->text(),
+              base::format("{0} 分解五星 X 5", HX::BuduiItem::rowDataOf(gearOwner).name()));
+    tap("确定");
+    EXPECT_THAT(requests(), ElementsAre(base::format("fenjieStar({0}, 5, 5)", gearOwner).toStdString()));
 }
 
 TEST_F(GeneralDetail, EachFillHidesTheStarCardsFirst) {

@@ -310,6 +310,13 @@ TEST_F(GeneralsList, DisplayedAttributesHaveRulesOfTheirOwn) {
     // Force is (55 + 2 + 2 + 20) × 1.05; charm is 87 + 3 + 3, without the beast and the percentage.
     EXPECT_EQ(NewJKItem::getProString(general), "武82智119政97统102魅93速9");
     EXPECT_EQ(Jiangku_buduiItem::proOf(general, Jiangku_buduiItem::Charm), 129);
+
+    // The bonus cells are read through the list parser that scripts may replace.
+    base::patch::install("RW::Util::stringArrayToIntArray", [](const QVariantList&) {
+        return QVariant::fromValue(std::vector<int>{5, 4});
+    });
+    EXPECT_THAT(Jiangku_buduiItem::proOfzbs({{.index_2 = 134}}), ElementsAre(0, 0, 0, 0, 32, 0));
+    base::patch::removeAll();
 }
 
 TEST_F(GeneralsList, EveryGeneralAndEveryPieceOfGearCanBeShown) {
