@@ -338,9 +338,10 @@ TEST_F(ItemDetail, StarSoulsRaiseTheChanceOfEitherUpgrade) {
     EXPECT_EQ(title(), "司马懿 6星升7星 成功率101%");
     tap(quantity()->other_btn);
     EXPECT_EQ(quantity()->maxNum, 7);
-    EXPECT_EQ(title(), "司马懿 5星升6星 成功率185%") << "the selection is not brought within the new bound";
+    EXPECT_EQ(quantity()->selectNum(), 7) << "the selection is brought within the new bound";
+    EXPECT_EQ(title(), "司马懿 5星升6星 成功率105%");
     tap("确定");
-    EXPECT_THAT(requests(), ElementsAre("use_bag(1, 5, 132, 0, 0, 50, 23)"));
+    EXPECT_THAT(requests(), ElementsAre("use_bag(1, 5, 132, 0, 0, 50, 7)"));
 
     inspect({stack(132, 4)});
     act("使用");
