@@ -232,6 +232,21 @@ TEST_F(Beasts, AnEggHatchesInASlotThatWasBought) {
     EXPECT_THAT(requests(), ElementsAre("fuhua_unlock(3)", "fuhua_make(3)", "fuhua_complete(3)", "fuhua_take(3)"));
 }
 
+TEST_F(Beasts, AnEggSlotReadsTheSlotThatItsNameContains) {
+    edit([](standin::Player& player) {
+        std::tie(player.fuhuaState_1, player.fuhuaState_2, player.fuhuaState_3) = std::tuple(1, 2, 3);
+        std::tie(player.fuhuaTimes_1, player.fuhuaTimes_2, player.fuhuaTimes_3) = std::tuple(10, 20, 30);
+    });
+    openTab("孵化");
+    const auto slot = in<HX::FuhuaItem>("fuhuaItem_3");
+    const std::vector<std::pair<QString, int>> cases{{"fuhuaItem_4", 3}, {"nest_21", 1}, {"nest_32", 2}};
+    for (const auto& [name, slotRead] : cases) {
+        slot->object().setName(name);
+        EXPECT_EQ(slot->state(), slotRead) << name.toStdString();
+        EXPECT_EQ(slot->time(), slotRead * 10) << name.toStdString();
+    }
+}
+
 TEST_F(Beasts, EggSlotsShowWhatWasPushedWhileTheirTabWasAway) {
     server.setScript({.runsTicks = false});
     edit([](standin::Player& player) { player.huangjin = 0; });
