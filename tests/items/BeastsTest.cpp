@@ -7,8 +7,10 @@
 #include "items/beasts/Player_zhongshengcontent.h"
 #include "items/beasts/Playerplane.h"
 #include "items/beasts/RongheItem.h"
+#include "items/detail/DetailBagitemManage.h"
 #include "items/icons/BagItem.h"
 #include "items/incubation/FuhuaItem.h"
+#include "shell/main/MainUIData.h"
 #include "support/screens/ScreenTest.h"
 #include "tables/Skills.h"
 
@@ -131,6 +133,10 @@ TEST_F(Beasts, AfterALockToggleEveryNewListReopensTheDetail) {
     tap("关闭");
     edit([](standin::Player& player) { player.mythzbs = {dragon}; });
     EXPECT_FALSE(detail->object().isActive()) << "the beast is no longer owned";
+
+    HX::hub()->detailBagitemManage->show({.index = ItemId::BeastEgg, .num = 1});
+    tap(detail->displaylogo->logo_img);
+    EXPECT_THAT(requests(), IsEmpty()) << "an item's icon keeps no lock toggle of the beast shown before";
 }
 
 TEST_F(Beasts, AFusionKeepsTheChosenPropertiesInOrder) {
@@ -159,9 +165,11 @@ TEST_F(Beasts, AFusionKeepsTheChosenPropertiesInOrder) {
     tap("预览");
     EXPECT_TRUE(shows("2000元宝"));
     clickAt(tab->detailBagitem_go->inChildren<HX::MythzbItem>()->logo_img->mapToScene({20, 20}).toPoint());
+    // What the slots hold at the tap goes out, though a script changed one after the preview.
+    tab->mythzb_2->initForRonghe(tiger, tab->mythzb_1.get());
     tap("确认融合");
     EXPECT_THAT(requests(),
-                ElementsAre("mythzb_ronghe(" + dragonText + ", " + otherDragonText + ", [{170, 10}, {162, 40}])"));
+                ElementsAre("mythzb_ronghe(" + dragonText + ", " + tigerText + ", [{170, 10}, {162, 40}])"));
 }
 
 TEST_F(Beasts, AFusionTabKeepsTheRowsItsSceneNames) {
@@ -198,9 +206,11 @@ TEST_F(Beasts, ARebirthTakesThreeDifferentOnes) {
     for (const auto& slot : {tab->mythzb_1, tab->mythzb_2, tab->mythzb_3})
         fill(slot, 0);
     tap("开始重生");
+    // What the slots hold at OK goes out, though a script changed one while the box was open.
+    tab->mythzb_3->initForZhongsheng(dragon, tab->mythzb_2.get(), tab->mythzb_1.get());
     tap("确定");
     EXPECT_THAT(requests(),
-                ElementsAre("mythzb_zhongsheng(" + dragonText + ", " + otherDragonText + ", " + tigerText + ")"));
+                ElementsAre("mythzb_zhongsheng(" + dragonText + ", " + otherDragonText + ", " + dragonText + ")"));
 }
 
 TEST_F(Beasts, AnEggHatchesInASlotThatWasBought) {

@@ -45,6 +45,8 @@ public Q_SLOTS:
 
 private:
     void awake() override;
+    /// The properties of the chosen rows, in the order chosen.
+    std::vector<Veltor::v2> chosenProperties() const;
     QString priceText() const;
 };
 
