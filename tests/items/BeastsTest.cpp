@@ -173,8 +173,9 @@ TEST_F(Beasts, AFusionKeepsTheChosenPropertiesInOrder) {
 }
 
 TEST_F(Beasts, AFusionTabKeepsTheRowsItsSceneNames) {
-    QQmlComponent source(&engine::stage().qmlEngine());
-    source.setData(R"(import Corvenna
+    const auto rowsOf = [](const QString& rows) {
+        QQmlComponent source(&engine::stage().qmlEngine());
+        source.setData(QString(R"(import Corvenna
 SceneObject {
     BeastSlot { id: first }
     BeastSlot { id: second }
@@ -189,12 +190,17 @@ SceneObject {
         detailRonghe_go_init_cost_txt: price
         detailBagitem_go: preview
         detailBagitem_go_init_cost_txt: price
-        rongheItems: [kept.row]
+        %1
     }
-})",
-                   QUrl("qrc:/Sample.qml"));
-    const engine::SceneObject& sample = engine::instantiate(source, *engine::stage().scene());
-    EXPECT_EQ(sample.get<HX::Player_ronghecontent>()->rongheItems.size(), 1);
+})")
+                           .arg(rows)
+                           .toUtf8(),
+                       QUrl("qrc:/Sample.qml"));
+        const engine::SceneObject& sample = engine::instantiate(source, *engine::stage().scene());
+        return sample.get<HX::Player_ronghecontent>()->rongheItems.size();
+    };
+    EXPECT_EQ(rowsOf("rongheItems: [kept.row]"), 1);
+    EXPECT_EQ(rowsOf(""), 0) << "the rows of the view are not looked for";
 }
 
 TEST_F(Beasts, ARebirthTakesThreeDifferentOnes) {

@@ -17,12 +17,6 @@ constexpr char tooMany[] = "最多能选择5条属性";
 
 } // namespace
 
-void Player_ronghecontent::awake() {
-    PATCHABLE();
-    if (rongheItems.empty()) // a scene that repeats its rows cannot name them
-        rongheItems = detailRonghe_go->allInChildren<RongheItem>();
-}
-
 void Player_ronghecontent::init() {
     PATCHABLE();
     object().show();
