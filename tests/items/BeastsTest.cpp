@@ -7,8 +7,10 @@
 #include "items/beasts/Player_zhongshengcontent.h"
 #include "items/beasts/Playerplane.h"
 #include "items/beasts/RongheItem.h"
+#include "items/detail/DetailBagitemManage.h"
 #include "items/icons/BagItem.h"
 #include "items/incubation/FuhuaItem.h"
+#include "shell/main/MainUIData.h"
 #include "support/screens/ScreenTest.h"
 #include "tables/Skills.h"
 
@@ -131,6 +133,10 @@ TEST_F(Beasts, AfterALockToggleEveryNewListReopensTheDetail) {
     tap("关闭");
     edit([](standin::Player& player) { player.mythzbs = {dragon}; });
     EXPECT_FALSE(detail->object().isActive()) << "the beast is no longer owned";
+
+    HX::hub()->detailBagitemManage->show({.index = ItemId::BeastEgg, .num = 1});
+    tap(detail->displaylogo->logo_img);
+    EXPECT_THAT(requests(), IsEmpty()) << "an item's icon keeps no lock toggle of the beast shown before";
 }
 
 TEST_F(Beasts, AFusionKeepsTheChosenPropertiesInOrder) {
@@ -159,14 +165,17 @@ TEST_F(Beasts, AFusionKeepsTheChosenPropertiesInOrder) {
     tap("预览");
     EXPECT_TRUE(shows("2000元宝"));
     clickAt(tab->detailBagitem_go->inChildren<HX::MythzbItem>()->logo_img->mapToScene({20, 20}).toPoint());
+    // What the slots hold at the tap goes out, though a script changed one after the preview.
+    tab->mythzb_2->initForRonghe(tiger, tab->mythzb_1.get());
     tap("确认融合");
     EXPECT_THAT(requests(),
-                ElementsAre("mythzb_ronghe(" + dragonText + ", " + otherDragonText + ", [{170, 10}, {162, 40}])"));
+                ElementsAre("mythzb_ronghe(" + dragonText + ", " + tigerText + ", [{170, 10}, {162, 40}])"));
 }
 
 TEST_F(Beasts, AFusionTabKeepsTheRowsItsSceneNames) {
-    QQmlComponent source(&engine::stage().qmlEngine());
-    source.setData(R"(import Corvenna
+    const auto rowsOf = [](const QString& rows) {
+        QQmlComponent source(&engine::stage().qmlEngine());
+        source.setData(QString(R"(import Corvenna
 SceneObject {
     BeastSlot { id: first }
     BeastSlot { id: second }
@@ -181,12 +190,17 @@ SceneObject {
         detailRonghe_go_init_cost_txt: price
         detailBagitem_go: preview
         detailBagitem_go_init_cost_txt: price
-        rongheItems: [kept.row]
+        %1
     }
-})",
-                   QUrl("qrc:/Sample.qml"));
-    const engine::SceneObject& sample = engine::instantiate(source, *engine::stage().scene());
-    EXPECT_EQ(sample.get<HX::Player_ronghecontent>()->rongheItems.size(), 1);
+})")
+                           .arg(rows)
+                           .toUtf8(),
+                       QUrl("qrc:/Sample.qml"));
+        const engine::SceneObject& sample = engine::instantiate(source, *engine::stage().scene());
+        return sample.get<HX::Player_ronghecontent>()->rongheItems.size();
+    };
+    EXPECT_EQ(rowsOf("rongheItems: [kept.row]"), 1);
+    EXPECT_EQ(rowsOf(""), 0) << "the rows of the view are not looked for";
 }
 
 TEST_F(Beasts, ARebirthTakesThreeDifferentOnes) {
@@ -198,9 +212,11 @@ TEST_F(Beasts, ARebirthTakesThreeDifferentOnes) {
     for (const auto& slot : {tab->mythzb_1, tab->mythzb_2, tab->mythzb_3})
         fill(slot, 0);
     tap("开始重生");
+    // What the slots hold at OK goes out, though a script changed one while the box was open.
+    tab->mythzb_3->initForZhongsheng(dragon, tab->mythzb_2.get(), tab->mythzb_1.get());
     tap("确定");
     EXPECT_THAT(requests(),
-                ElementsAre("mythzb_zhongsheng(" + dragonText + ", " + otherDragonText + ", " + tigerText + ")"));
+                ElementsAre("mythzb_zhongsheng(" + dragonText + ", " + otherDragonText + ", " + dragonText + ")"));
 }
 
 TEST_F(Beasts, AnEggHatchesInASlotThatWasBought) {
@@ -230,6 +246,21 @@ TEST_F(Beasts, AnEggHatchesInASlotThatWasBought) {
     tap(slot->bg_img);
     EXPECT_THAT(toasts(), Contains("需要神兽蛋 X 1"));
     EXPECT_THAT(requests(), ElementsAre("fuhua_unlock(3)", "fuhua_make(3)", "fuhua_complete(3)", "fuhua_take(3)"));
+}
+
+TEST_F(Beasts, AnEggSlotReadsTheSlotThatItsNameContains) {
+    edit([](standin::Player& player) {
+        std::tie(player.fuhuaState_1, player.fuhuaState_2, player.fuhuaState_3) = std::tuple(1, 2, 3);
+        std::tie(player.fuhuaTimes_1, player.fuhuaTimes_2, player.fuhuaTimes_3) = std::tuple(10, 20, 30);
+    });
+    openTab("孵化");
+    const auto slot = in<HX::FuhuaItem>("fuhuaItem_3");
+    const std::vector<std::pair<QString, int>> cases{{"fuhuaItem_4", 3}, {"nest_21", 1}, {"nest_32", 2}};
+    for (const auto& [name, slotRead] : cases) {
+        slot->object().setName(name);
+        EXPECT_EQ(slot->state(), slotRead) << name.toStdString();
+        EXPECT_EQ(slot->time(), slotRead * 10) << name.toStdString();
+    }
 }
 
 TEST_F(Beasts, EggSlotsShowWhatWasPushedWhileTheirTabWasAway) {

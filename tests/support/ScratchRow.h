@@ -17,6 +17,8 @@ public:
     Q_DISABLE_COPY_MOVE(ScratchRow)
 
     Row* operator->() { return &m_row; }
+    /// Starts again from the row's own figures, for a test that changes only a few.
+    void keepFigures() { m_row = m_before; }
     void set(int column, const QVariant& value) {
         const QMetaObject& type = Row::staticMetaObject;
         type.property(type.indexOfProperty("col_" + QByteArray::number(column))).writeOnGadget(&m_row, value);

@@ -14,6 +14,7 @@ BeastTab {
         mythzb_1: first.slot
         mythzb_2: second.slot
         detailRonghe_go: choice
+        rongheItems: choice.rows
         detailRonghe_go_init_cost_txt: choice.price
         detailBagitem_go: preview
         detailBagitem_go_init_cost_txt: preview.price

@@ -38,8 +38,10 @@ void MythzbItem::BagPlane_zb() {
     PATCHABLE();
     const auto& owned = account()->mythzbs;
     const auto found = std::ranges::find_if(owned, [&](const auto& each) { return Mythzb::isSame(data, each); });
-    if (found != owned.end())
-        DetailMythzbitemManage::shared()->show(*found);
+    if (found == owned.end())
+        return;
+    data = *found;
+    DetailMythzbitemManage::shared()->show(data);
 }
 
 void MythzbItem::onTap() {

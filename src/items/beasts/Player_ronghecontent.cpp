@@ -17,12 +17,6 @@ constexpr char tooMany[] = "最多能选择5条属性";
 
 } // namespace
 
-void Player_ronghecontent::awake() {
-    PATCHABLE();
-    if (rongheItems.empty()) // a scene that repeats its rows cannot name them
-        rongheItems = detailRonghe_go->allInChildren<RongheItem>();
-}
-
 void Player_ronghecontent::init() {
     PATCHABLE();
     object().show();
@@ -64,17 +58,14 @@ void Player_ronghecontent::enter_2() {
         return toast(tooMany);
 
     Veltor::mythzb fused{.type = mythzb_1->data.type};
-    std::vector<Veltor::v2> kept;
-    for (const auto& row : selecteds) {
-        fused.*beast::lines[kept.size()] = row->v2;
-        kept.push_back(row->v2);
-    }
+    for (int line = 0; const Veltor::v2& property : chosenProperties())
+        fused.*beast::lines[line++] = property;
     detailRonghe_go->hide();
     const auto preview = detailBagitem_go->get<DetailMythzbitemManage>();
     preview->showForRonghe(fused);
     detailBagitem_go_init_cost_txt->setText(priceText());
-    preview->zb_btn->onClick.add([first = mythzb_1->data, second = mythzb_2->data, kept] {
-        requests().mythzb_ronghe(first, second, kept);
+    preview->zb_btn->onClick.add(this, [this] {
+        requests().mythzb_ronghe(mythzb_1->data, mythzb_2->data, chosenProperties());
         hub()->playerplane->object().hide();
     });
 }
@@ -120,6 +111,13 @@ void Player_ronghecontent::addSelected(RongheItem* row) {
     std::erase_if(selecteds, [](const auto& each) { return !each->isSelect(); });
     for (int place = 0; const auto& chosen : selecteds)
         chosen->num_txt->setNumber(++place);
+}
+
+std::vector<Veltor::v2> Player_ronghecontent::chosenProperties() const {
+    std::vector<Veltor::v2> properties;
+    for (const auto& row : selecteds)
+        properties.push_back(row->v2);
+    return properties;
 }
 
 QString Player_ronghecontent::priceText() const {

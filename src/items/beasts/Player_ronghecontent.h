@@ -44,7 +44,8 @@ public Q_SLOTS:
     void addSelected(HX::RongheItem* row);
 
 private:
-    void awake() override;
+    /// The properties of the chosen rows, in the order chosen.
+    std::vector<Veltor::v2> chosenProperties() const;
     QString priceText() const;
 };
 

@@ -25,9 +25,7 @@ void Player_zhongshengcontent::onEnter() {
     if (!mythzb_1->isFilled() || !mythzb_2->isFilled() || !mythzb_3->isFilled())
         return;
     confirm("消耗3个神兽，获得1个新的随机神兽？",
-            [first = mythzb_1->data, second = mythzb_2->data, third = mythzb_3->data] {
-                requests().mythzb_zhongsheng(first, second, third);
-            });
+            [this] { requests().mythzb_zhongsheng(mythzb_1->data, mythzb_2->data, mythzb_3->data); });
     hub()->playerplane->object().hide();
 }
 

@@ -81,7 +81,11 @@ void DetailBagitemManage::showNameAndText() {
 }
 
 void DetailBagitemManage::offer(const base::Ref<engine::Button>& button, std::function<void()> action) {
-    button->show();
+    offerIf(true, button, std::move(action));
+}
+
+void DetailBagitemManage::offerIf(bool shown, const base::Ref<engine::Button>& button, std::function<void()> action) {
+    button->setActive(shown);
     button->onClick.set(std::move(action));
 }
 

@@ -34,6 +34,15 @@ class DetailBagitemManage : public engine::Component {
     /// For a screen that offers the item for sale, which shows and binds it.
     SCENE_REF(engine::Button, enter_btn)
 
+    /// While a craft's quantity is asked: what one craft takes, as an item and its count ("164,1"; the second may be
+    /// empty), and the first of the pieces it may make, whose kind the title names.
+    SCRIPT_FIELD(std::vector<int>, need_1)
+    SCRIPT_FIELD(std::vector<int>, need_2)
+    SCRIPT_FIELD(int, tmpTargetIndex)
+    /// While a refining's quantity is asked: how many of the item make one of the next grade, and which item that is.
+    SCRIPT_FIELD(int, jinglian_num)
+    SCRIPT_FIELD(int, jinglian_index)
+
 public Q_SLOTS:
     static const Excel::sheet2_RowData& rowdataof(int index);
     static const Excel::sheet2_RowData& getRowData(int index);
@@ -85,6 +94,8 @@ private:
     void showNameAndText();
     /// Shows `button` with this as its only action.
     static void offer(const base::Ref<engine::Button>& button, std::function<void()> action);
+    /// Binds `action` to `button`, which shows only if `shown`.
+    static void offerIf(bool shown, const base::Ref<engine::Button>& button, std::function<void()> action);
     /// Opens the quantity picker at `first`.
     void askQuantity(int most, int first, Title title, Use onConfirm);
     /// The bag or the warehouse behind the detail; empty when another panel is current.

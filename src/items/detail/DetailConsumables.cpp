@@ -61,7 +61,12 @@ bool isRipe(const Veltor::st& skill) {
 }
 
 const QString& nameOf(const Veltor::bd& general) {
-    return Excel::Generals::row(general.index).name();
+    return BuduiItem::rowDataOf(general.index).name();
+}
+
+/// The star that an upgrade starts from, as the quantity picker's title names it: 5 in "5星升6星".
+int fromStarInTitle() {
+    return base::parseInt(RW::Util::get(hub()->numSelect->title_txt->text(), "(\\d+)星升(\\d+)星", 1));
 }
 
 void showInQuantityPicker(const Veltor::bd& general) {
@@ -140,16 +145,16 @@ void DetailBagitemManage::askStarSouls(const Veltor::bd& general) {
         return base::format(mode.title, name, baseChance(mode) + number * mode.percentPerSoul);
     };
     askQuantity(mostSouls(data.num), 0, title,
-                [this, riser = general.index](int number) { use(data, number, riser, currentMode().fromStar); });
+                [this, riser = general.index](int number) { use(data, number, riser, fromStarInTitle()); });
     showInQuantityPicker(general);
 
     const auto picker = hub()->numSelect;
     picker->other_btn->setActive(isRipe(general.st5) && isRipe(general.st6));
-    picker->other_btn->onClick.set([picker, title, owned = data.num] {
+    picker->other_btn->onClick.set([this, picker] {
         setMode(&currentMode() == &toSixStars ? toSevenStars : toSixStars);
-        // The selection stays as it is, even beyond the new bound.
-        picker->maxNum = mostSouls(owned);
-        picker->title_txt->setText(title(picker->selectNum()));
+        picker->maxNum = mostSouls(data.num);
+        // Brought within the new bound, so that no soul is spent beyond a certain success; this rewrites the title.
+        picker->setSelectNum(picker->selectNum());
     });
 }
 

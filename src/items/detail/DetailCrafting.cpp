@@ -2,6 +2,7 @@
 #include "items/detail/DetailBagitemManage.h"
 #include "shell/Screen.h"
 #include "shell/rw/AutoScale.h"
+#include "shell/rw/Util.h"
 
 namespace HX {
 namespace {
@@ -12,15 +13,13 @@ void requestCrafts(const Veltor::bagitem& stack, int count) {
     requests().zhuanhua_zb(stack.index, stack.index_2, stack.index_3, count);
 }
 
-QString craftTitle(const Excel::ItemRow& recipe, int crafts) {
-    const Excel::ItemRow& result = Excel::Items::row(recipe.craftResults().at(0));
-    const QString kind = DetailBagitemManage::getZBTYpeOF(qToUnderlying(result.kind()));
-    const auto inputs = recipe.craftInputs();
-    const auto name = [&](size_t input) { return Excel::Items::row(inputs.at(input).item).name(); };
-    const auto need = [&](size_t input) { return crafts * inputs.at(input).count; };
-    if (inputs.size() == 1)
-        return base::format("合成 {0} X {1}，需要{2} X {3}", kind, crafts, name(0), need(0));
-    return base::format("合成 {0} X {1}，需要{2}X{3}、{4}X{5}", kind, crafts, name(0), need(0), name(1), need(1));
+/// The numbers of a list cell: a recipe "154,2", the results "144,145,146,147"; none where the cell is empty.
+std::vector<int> numbersIn(const QString& cell) {
+    return RW::Util::stringArrayToIntArray(cell);
+}
+
+const QString& nameOf(int item) {
+    return DetailBagitemManage::getRowData(item).name();
 }
 
 } // namespace
@@ -49,35 +48,50 @@ void DetailBagitemManage::zb_show_154_178_nor() {
 void DetailBagitemManage::onNumSelect_jinglian(int num, QObject* selecter) {
     PATCHABLE(num, selecter);
     object().hide();
-    requests().jinglian_bag(data.index, data.index_2, data.index_3, num * row().refining().value().count);
+    requests().jinglian_bag(data.index, data.index_2, data.index_3, num * jinglian_num);
 }
 
 void DetailBagitemManage::showRecipe(std::function<void()> craft) {
     name_txt->setText(base::format("{0}\n{1}<size=18>{2}</size></color>", row().name(), RW::AutoScale::green_2, ""));
     desc_txt->setText(row().description());
-    if (!row().craftInputs().empty())
-        offer(make_btn, std::move(craft));
-    if (row().refining())
-        offer(jinglian_btn, [this] { askRefine(); });
+    offerIf(!numbersIn(row().col_31).empty(), make_btn, std::move(craft));
+    offerIf(row().refining().has_value(), jinglian_btn, [this] { askRefine(); });
 }
 
 void DetailBagitemManage::askCraft() {
-    int most = mostCrafts;
-    for (const auto [item, count] : row().craftInputs())
-        most = std::min(most, base::divide(ownedOnCurrentBag(item), count));
-    const auto title = [this](int number) { return craftTitle(row(), number); };
-    askQuantity(most, most, title, [this](int number) { requestCrafts(data, number); });
+    need_1 = numbersIn(row().col_31);
+    need_2 = numbersIn(row().col_32);
+    const auto crafts = [](const std::vector<int>& need) {
+        return base::divide(ownedOnCurrentBag(base::at(need, 0)), base::at(need, 1));
+    };
+    const int most = std::min(mostCrafts, need_2.empty() ? crafts(need_1) : std::min(crafts(need_1), crafts(need_2)));
+    tmpTargetIndex = base::at(numbersIn(row().col_30), 0);
+    const auto title = [this](int number) {
+        const QString kind = getZBTYpeOF(qToUnderlying(getRowData(tmpTargetIndex).kind()));
+        const auto name = [](const std::vector<int>& need) { return nameOf(base::at(need, 0)); };
+        const auto count = [number](const std::vector<int>& need) { return number * base::at(need, 1); };
+        if (need_2.empty())
+            return base::format("合成 {0} X {1}，需要{2} X {3}", kind, number, name(need_1), count(need_1));
+        return base::format("合成 {0} X {1}，需要{2}X{3}、{4}X{5}", kind, number, name(need_1), count(need_1),
+                            name(need_2), count(need_2));
+    };
+    askQuantity(most, most, title, [this](int number) {
+        object().hide();
+        requestCrafts(data, number);
+    });
     object().hide();
 }
 
 void DetailBagitemManage::askRefine() {
     const Excel::Refining rule = row().refining().value();
-    const int most = base::divide(data.num, rule.count);
-    const auto title = [this, rule](int number) {
-        return base::format("精炼 {0} X {1}，将获得 {2} X {3}", row().name(), number * rule.count,
-                            getRowData(rule.result).name(), number);
+    jinglian_num = rule.count;
+    jinglian_index = rule.result;
+    const auto title = [this](int number) {
+        return base::format("精炼 {0} X {1}，将获得 {2} X {3}", row().name(), number * jinglian_num,
+                            nameOf(jinglian_index), number);
     };
-    askQuantity(most, most, title, [this](int number) { onNumSelect_jinglian(number, this); });
+    askQuantity(base::divide(data.num, jinglian_num), base::divide(data.num, jinglian_num), title,
+                [this](int number) { onNumSelect_jinglian(number, this); });
     object().hide();
 }
 

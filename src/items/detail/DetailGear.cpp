@@ -1,4 +1,5 @@
 #include "army/detail/Zqcontent.h"
+#include "army/troops/BuduiItem.h"
 #include "items/bag/BagManage.h"
 #include "items/detail/DetailBagitemManage.h"
 #include "items/detail/Gear.h"
@@ -12,7 +13,12 @@ namespace {
 constexpr int mostLuckyPoints = 99999;
 
 const QString& ownerNameOf(const Excel::ItemRow& item) {
-    return Excel::Generals::row(item.exclusiveGeneral()).name();
+    return BuduiItem::rowDataOf(item.exclusiveGeneral()).name();
+}
+
+/// The item that a piece falls into and how many of it, "174,1"; nothing where it cannot be decomposed.
+std::vector<int> decompositionOf(const Excel::ItemRow& item) {
+    return RW::Util::stringArrayToIntArray(item.col_40);
 }
 
 QString requirementOf(const Excel::ItemRow& item) {
@@ -48,10 +54,9 @@ void DetailBagitemManage::zb_show() {
     name_txt->setText(gear::nameOf(data));
     desc_txt->setText(descriptionOf(data));
     offer(zb_btn, [this] { equip(); });
+    offerIf(!decompositionOf(row()).empty(), fenjie_btn, [this] { askDecompose(); });
     if (ItemId::ComposedBases.contains(data.index))
         offer(fenjie_btn, [this] { askDecomposeForLuck(); });
-    else if (row().decomposition())
-        offer(fenjie_btn, [this] { askDecompose(); });
 }
 
 void DetailBagitemManage::onzbhandle_314_347() {
@@ -59,7 +64,7 @@ void DetailBagitemManage::onzbhandle_314_347() {
     object().hide();
     const auto owner = account()->getBDof(row().exclusiveGeneral());
     if (owner && owner->maxStar >= row().requiredStar())
-        confirm(gear::exclusiveWarning(row()), std::bind_front(requestEquip, data, *owner));
+        confirm(gear::exclusiveWarning(row()), [this, owner = *owner] { requestEquip(data, owner); });
     else
         toast(base::format("需要 {0}星 {1}", row().requiredStar(), ownerNameOf(row())));
 }
@@ -71,25 +76,29 @@ void DetailBagitemManage::equip() {
         return gear::suits(item, general) && gear::wornBy(general, item.slot()).index <= 0;
     };
     chooseGeneral(BagManage::warehousePanel, BagManage::of(BagManage::warehousePanel).get(), canWear,
-                  std::bind_front(requestEquip, data));
+                  [this](const Veltor::bd& general) { requestEquip(data, general); });
 }
 
 void DetailBagitemManage::askDecompose() {
-    const auto title = [this, yield = row().decomposition().value()](int number) {
-        return base::format("分解 {0} X {1}，将获得 {2} X {3}", row().name(), number, getRowData(yield.item).name(),
-                            number * yield.count);
+    const std::vector<int> yield = decompositionOf(row());
+    const auto title = [this, target = base::at(yield, 0), per = base::at(yield, 1)](int number) {
+        return base::format("分解 {0} X {1}，将获得 {2} X {3}", row().name(), number, getRowData(target).name(),
+                            number * per);
     };
-    askQuantity(data.num, data.num, title, std::bind_front(requestDecompose, data));
+    askQuantity(data.num, data.num, title, [this](int number) {
+        object().hide();
+        requestDecompose(data, number);
+    });
     object().hide();
 }
 
 void DetailBagitemManage::askDecomposeForLuck() {
     object().hide();
-    confirm("分解装备，将获得幸运点500", [stack = data] {
+    confirm("分解装备，将获得幸运点500", [this] {
         if (account()->onlinePoint > mostLuckyPoints)
             toast("幸运点已满");
         else
-            requestDecompose(stack, 1);
+            requestDecompose(data, 1);
     });
 }
 

@@ -1,20 +1,27 @@
 #include "items/detail/Gear.h"
 
+#include "army/troops/BuduiItem.h"
 #include "base/Error.h"
 #include "base/Text.h"
 #include "items/detail/DetailBagitemManage.h"
+#include "shell/rw/Util.h"
 #include "tables/Generals.h"
 
 namespace HX::gear {
 namespace {
 
+/// An entry is an attribute and its amount, "1,2"; one without a number says nothing.
 QString bonusesOf(const Piece& piece, Excel::BonusTier tier) {
     QStringList bonuses;
     for (const int part : piece.parts) {
         if (part <= 0)
             continue;
-        for (const auto [attribute, amount] : Excel::Items::row(part).bonuses(tier))
-            bonuses.append(DetailBagitemManage::getZBnameOf(qToUnderlying(attribute)) + base::toText(amount));
+        const Excel::ItemRow& item = Excel::Items::row(part);
+        for (const int column : Excel::ItemRow::bonusColumns(tier)) {
+            const std::vector<int> entry = RW::Util::stringArrayToIntArray(item.GetValue<QString>(column));
+            if (!entry.empty())
+                bonuses.append(DetailBagitemManage::getZBnameOf(entry.front()) + base::toText(base::at(entry, 1)));
+        }
     }
     return bonuses.join(u',');
 }
@@ -52,7 +59,7 @@ bool suits(const Excel::ItemRow& item, const Veltor::bd& general) {
 
 QString exclusiveWarning(const Excel::ItemRow& item) {
     return base::format("{0}星{1}专属装备{2}\n一旦装备，入骨生根，无法卸下，确定装备？", item.requiredStar(),
-                        Excel::Generals::row(item.exclusiveGeneral()).name(), item.name());
+                        BuduiItem::rowDataOf(item.exclusiveGeneral()).name(), item.name());
 }
 
 } // namespace HX::gear

@@ -27,13 +27,18 @@ int FuhuaItem::index() const {
 int FuhuaItem::state() const {
     PATCHABLE_R(int);
     const auto player = account();
-    return std::array{player->fuhuaState_1, player->fuhuaState_2, player->fuhuaState_3}.at(index() - 1);
+    return ofThisSlot(player->fuhuaState_1, player->fuhuaState_2, player->fuhuaState_3);
 }
 
 int FuhuaItem::time() const {
     PATCHABLE_R(int);
     const auto player = account();
-    return std::array{player->fuhuaTimes_1, player->fuhuaTimes_2, player->fuhuaTimes_3}.at(index() - 1);
+    return ofThisSlot(player->fuhuaTimes_1, player->fuhuaTimes_2, player->fuhuaTimes_3);
+}
+
+int FuhuaItem::ofThisSlot(int first, int second, int third) const {
+    const QString name = object().name();
+    return name.contains(u'1') ? first : name.contains(u'2') ? second : third;
 }
 
 bool FuhuaItem::isfuhua() const {
@@ -48,11 +53,13 @@ bool FuhuaItem::iscomplete() const {
 
 void FuhuaItem::init() {
     PATCHABLE();
+    lock_img->onClick.clear();
     lock_img->setActive(state() < 0);
+    init_time();
     if (state() >= 0)
         return oneventstring();
-    init_time();
     content_txt->setText(base::format("解锁{0}元宝", lock_price));
+    lock_img->onClick.set(this, &FuhuaItem::offerToOpen);
 }
 
 void FuhuaItem::oneventstring() {
@@ -73,7 +80,6 @@ void FuhuaItem::init_time() {
 void FuhuaItem::start() {
     PATCHABLE();
     bg_img->onClick.set(this, &FuhuaItem::putEggIn);
-    lock_img->onClick.set(this, &FuhuaItem::offerToOpen);
     complete_btn->onClick.set(this, &FuhuaItem::offerToFinish);
     takbe_btn->onClick.set(this, [this] { requests().fuhua_take(index()); });
     Veltor::Event::registerOut(base::format("onFuhuaTimes_{0}Changed", index()), this, "oneventstring");

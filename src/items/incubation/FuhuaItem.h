@@ -43,6 +43,9 @@ public Q_SLOTS:
 
 private:
     void start() override;
+    /// The one of the three that the object's name picks: any with a 1 in its name has the first, then a 2, then the
+    /// third.
+    int ofThisSlot(int first, int second, int third) const;
     void putEggIn();
     void offerToOpen();
     void offerToFinish();

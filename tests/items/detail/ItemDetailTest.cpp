@@ -10,6 +10,7 @@
 #include "shell/reroll/RefeshNZJS.h"
 #include "shell/rw/UIItem.h"
 #include "standin/Seed.h"
+#include "support/ScratchRow.h"
 
 #include <set>
 
@@ -142,6 +143,52 @@ TEST_F(ItemDetail, GearTellsItsRequirementAndBonuses) {
     const QStringList lines = detail()->desc_txt->text().split(u'\n');
     EXPECT_THAT(lines.mid(0, 3), ElementsAre("兀突骨的专属装备", "基础：速度+58", "六星：兵力%+120,防御%+35"));
     EXPECT_EQ(lines.size(), 5) << "and a line for each of the mount's two skills";
+}
+
+TEST_F(ItemDetail, ListCellsAreReadByTheirFirstNumbersWhateverFollows) {
+    ScratchRow<Excel::Items> sword{134};
+    sword.keepFigures();
+    sword.set(25, "1,2,9");
+    sword.set(40, "174,1,9");
+    ScratchRow<Excel::Items> card{154};
+    card.keepFigures();
+    card.set(31, "154,2,9");
+
+    inspect({stack(134, 4)});
+    EXPECT_EQ(detail()->desc_txt->text(), "基础：武力+2,统率+2");
+    act("分解");
+    EXPECT_EQ(title(), "分解 青铜剑 X 4，将获得 绿品素材 X 4");
+    quantity()->object().hide();
+
+    inspect({stack(154, 7)});
+    EXPECT_EQ(actions(), "精炼 合成");
+    act("合成");
+    EXPECT_EQ(quantity()->maxNum, 3);
+    EXPECT_EQ(title(), "合成 将.宝物 X 3，需要绿品宝物卡 X 6");
+}
+
+TEST_F(ItemDetail, AConfirmActsOnTheStackShownThenAndClosesTheDetail) {
+    struct Case {
+        Veltor::bagitem opened;
+        QString action;
+        Veltor::bagitem shownMeanwhile;
+        std::string request;
+    };
+    const std::vector<Case> cases{
+        {stack(134, 4), "分解", stack(187, 3), "fenjie_zb(187, 0, 0, 2)"},
+        {stack(154, 7), "合成", stack(164, 5), "zhuanhua_zb(164, 0, 0, 2)"},
+        // The batch is the one that the picker was opened for.
+        {stack(154, 45), "精炼", stack(174, 30), "jinglian_bag(174, 0, 0, 40)"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.request);
+        inspect({each.opened});
+        act(each.action);
+        detail()->show(each.shownMeanwhile);
+        choose(2);
+        EXPECT_THAT(requests(), ElementsAre(each.request));
+        EXPECT_FALSE(detail()->object().isActive());
+    }
 }
 
 TEST_F(ItemDetail, AChosenQuantityGoesOutInOneRequest) {
@@ -338,9 +385,10 @@ TEST_F(ItemDetail, StarSoulsRaiseTheChanceOfEitherUpgrade) {
     EXPECT_EQ(title(), "司马懿 6星升7星 成功率101%");
     tap(quantity()->other_btn);
     EXPECT_EQ(quantity()->maxNum, 7);
-    EXPECT_EQ(title(), "司马懿 5星升6星 成功率185%") << "the selection is not brought within the new bound";
+    EXPECT_EQ(quantity()->selectNum(), 7) << "the selection is brought within the new bound";
+    EXPECT_EQ(title(), "司马懿 5星升6星 成功率105%");
     tap("确定");
-    EXPECT_THAT(requests(), ElementsAre("use_bag(1, 5, 132, 0, 0, 50, 23)"));
+    EXPECT_THAT(requests(), ElementsAre("use_bag(1, 5, 132, 0, 0, 50, 7)"));
 
     inspect({stack(132, 4)});
     act("使用");
