@@ -10,7 +10,6 @@
 #include "shell/main/MainUIData.h"
 #include "tables/Vip.h"
 #include "ui/Sprites.h"
-#include "ui/Theme.h"
 
 namespace HX {
 namespace {
@@ -98,7 +97,7 @@ void FuliManage::onYuekatimeChanged() {
     const QString lastDay = MainUIData::fromTimedelta(player.yuekatime).toString(u"yyyy年MM月dd日");
     yueka_txt->setText(base::format("有效日期:{0}", lastDay));
     const std::chrono::seconds timeLeft(qint64{player.yuekatime} - player.servertime);
-    yueka_txt->setColor(timeLeft <= expiryWarning ? ui::Theme::gradeRed : ui::Theme::paper);
+    yueka_txt->setColor(timeLeft <= expiryWarning ? Qt::red : Qt::white);
 }
 
 void FuliManage::onZhanyiFuliClickChanged() {
