@@ -19,19 +19,23 @@ bool isTrainingGround(const Veltor::timemission& entry) {
 
 void JiansheItem::ScrollCellIndex(int idx) {
     PATCHABLE(idx);
+    // The row listens and answers taps only once it is drawn: a fill that fails leaves it deaf to pushes, with the
+    // buttons of the fill before.
+    Veltor::Event::deregisterOut(this);
     const int number = idx + 1;
     const Excel::BuildingRow& building = Excel::Buildings::row(number);
+    const Veltor::timemission entry = entryOf(static_cast<Building>(number));
     object().setName(base::format("{0}_{1}", number, building.name()));
+    timemission = entry;
     picture->setSprite(pictures.value(idx));
+    showEntry(entry, {});
     desc1_txt->setText(building.description());
 
     Veltor::Event::registerOut("onJiansheMissionsChanged", this, "onJiansheMissionsChanged");
     upgrate_btn->onClick.set([number] { requests().upgrade_JiansheSkill_skill(number); });
     complete_btn->onClick.set(this, &JiansheItem::askToFinish);
     lock_btn->onClick.set(this, &JiansheItem::pickLockLevel);
-    timemission = currentEntry();
-    showEntry(timemission, {});
-    lock_btn->setActive(isTrainingGround(timemission));
+    lock_btn->setActive(isTrainingGround(entry));
 }
 
 void JiansheItem::onJiansheMissionsChanged() {

@@ -74,6 +74,27 @@ TEST_F(Construction, TheTrainingLevelIsLockedUpToTheLevelOfTheLastFill) {
     EXPECT_EQ(building(5)->name_txt->text(), "训练场  <size=16>LV 24/50 <color=#84fa95>(0)</color></size>");
 }
 
+TEST_F(Construction, ARowThatCannotBeDrawnHearsNoPushesAndKeepsTheButtonsOfItsLastFill) {
+    open("jianshePlane");
+    const QString shown = building(1)->name_txt->text();
+    // Between the reset of a login and the new player, a fill finds no player to read.
+    HX::logInAgain();
+    clock.advance(engine::Stage::frameTime);
+    engine::stage().frame();
+    ASSERT_FALSE(HX::account());
+    expectError("there is no Account");
+    panel()->jiansheplane->refill(5);
+    waitUntil([] { return bool(HX::account()); });
+
+    edit([](Player& player) { player.jiansheMissions.at(0).level = 30; });
+    EXPECT_EQ(building(1)->name_txt->text(), shown);
+    requests();
+    tap(building(1)->upgrate_btn);
+    EXPECT_THAT(requests(), ElementsAre("upgrade_JiansheSkill_skill(1)"));
+    open("jianshePlane");
+    EXPECT_EQ(building(1)->name_txt->text(), "国子监  <size=16>LV 30/50</size>");
+}
+
 class Affairs : public ScreenTest {
 protected:
     base::Ref<HX::NeizhengItem> policy(int number) { return in<HX::NeizhengItem>(base::format("policy_{0}", number)); }
