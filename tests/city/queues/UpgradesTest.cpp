@@ -168,5 +168,20 @@ TEST_F(CityMenu, OpensOverEachCityPanelAndClosesOnTheWayToTheNext) {
     EXPECT_THAT(requests(), IsEmpty());
 }
 
+TEST_F(Affairs, APolicyGoesByTheNumberOfItsRowAtEachPressAndConfirmation) {
+    open("NeizhengSkill");
+    server.setScript({.answersRequests = false});
+    const auto row = policy(4);
+    edit([](Player& player) { player.qianghua_zhaoJian_time = 100; });
+    tap(row->complete_btn);
+    row->object().setName("policy_2");
+    tap("确定");
+    edit([](Player& player) { player.qianghua_zhaoJian_time = 0; });
+    row->object().setName("policy_5");
+    tap(row->upgrate_btn);
+    row->object().setName("policy_4");
+    EXPECT_THAT(requests(), ElementsAre("complete_neizheng_skill(2)", "upgrade_neizheng_skill(5)"));
+}
+
 } // namespace
 } // namespace test
