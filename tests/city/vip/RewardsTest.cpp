@@ -236,14 +236,14 @@ TEST_F(Rewards, AFreeDrawTakesThePlaceOfThePaidOne) {
 
 using SummaryPopup = SmallScene;
 
-TEST_F(SummaryPopup, TheSceneMayListTheItemLinesInItsOwnOrder) {
+TEST_F(SummaryPopup, TheItemLinesAreThoseTheSceneListsInItsOrder) {
     const QByteArray popup = R"(
         TextWidget { id: line }
         SceneObject { id: lines; TextWidget { id: green; text: "green" } TextWidget { id: blue; text: "blue" } }
         Dayrewards {
             content: lines; time_txt: line; star_3: line; star_4: line; star_5: line
             exp_zc: line; exp_lt: line; exp_ny: line; num_jc: line; num_tk: line; num_ls: line
-            itemLines: lines; LIST
+            LIST
         })";
     const auto lines = [] {
         QStringList texts;
@@ -254,7 +254,7 @@ TEST_F(SummaryPopup, TheSceneMayListTheItemLinesInItsOwnOrder) {
     load(QByteArray(popup).replace("LIST", "text_objects: [blue, green]"));
     EXPECT_THAT(lines(), ElementsAre("blue", "green"));
     load(QByteArray(popup).replace("LIST", ""));
-    EXPECT_THAT(lines(), ElementsAre("green", "blue"));
+    EXPECT_THAT(lines(), IsEmpty()) << "the texts below it are no item lines of their own accord";
 }
 
 } // namespace
