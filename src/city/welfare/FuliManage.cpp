@@ -168,7 +168,7 @@ void FuliManage::claimVideoReward() {
         return;
     if (isyueka())
         return requests().onAdsReWard(ByMonthlyCard);
-    VideoReward::playVideo([panel = base::Ref(this)] { panel->onADSComplete(); });
+    VideoReward::playVideo(VideoReward::welfareAds(), [panel = base::Ref(this)] { panel->onADSComplete(); });
     ads_btn->setInteractable(false);
 }
 
