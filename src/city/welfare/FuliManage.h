@@ -77,6 +77,7 @@ public Q_SLOTS:
     void refeshSetLayoutVertical();
 
 private:
+    const QStringList& badges() const override { return vipSprites; }
     void start() override;
     void redeemCode();
     void claimCampaignWelfare();

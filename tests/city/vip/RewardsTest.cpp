@@ -6,6 +6,7 @@
 #include "city/vip/VIPSow.h"
 #include "city/vip/VipPage.h"
 #include "city/vip/VipgiftItem.h"
+#include "city/welfare/FuliManage.h"
 #include "platform/Settings.h"
 #include "platform/SimulatedStore.h"
 #include "shell/rw/AutoScale.h"
@@ -36,6 +37,16 @@ protected:
         return std::ranges::count(server.takeMessages(), "Loginapp_login");
     }
 };
+
+TEST_F(Rewards, TheWelfarePanelWearsItsOwnBadgesAndTheOthersTheWelfarePanels) {
+    const auto welfare = HX::FuliManage::instanse();
+    base::patch::install("HX::FuliManage::instanse", [](const QVariantList&) { return QVariant(); });
+    expectError("there is no HX::FuliManage");
+    setVipGold(300);
+    base::patch::removeAll();
+    EXPECT_EQ(welfare->vip_btn->sprite(), welfare->vipSprites.at(1));
+    EXPECT_NE(in<HX::VipPage>("OnlineManage")->vip_btn->sprite(), welfare->vipSprites.at(1));
+}
 
 TEST_F(Rewards, FivePanelsShowTheVipProgressAndEachItsOwnDescription) {
     const int goldAtStart = HX::account()->vip_huangjin;
