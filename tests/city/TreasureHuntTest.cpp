@@ -86,9 +86,7 @@ TEST_F(TreasureHunt, ARollEndsWithTheLoginThatInterruptsIt) {
 
 TEST_F(TreasureHunt, ARollDuringALoginFindsNoPlayerAndLeavesTheDieAlone) {
     standAt(2, 6, 1000);
-    HX::logInAgain();
-    clock.advance(engine::Stage::frameTime);
-    engine::stage().frame();
+    beginLoginAgain();
     ASSERT_FALSE(HX::account());
     expectError("there is no Account");
     button("掷骰子")->click();

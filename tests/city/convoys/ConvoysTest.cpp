@@ -102,9 +102,7 @@ TEST_F(Convoys, ACellShowsTheButtonsOfItsKindBeforeItsTexts) {
     edit([](Player& player) { player.yunshus.push_back({.roleId = static_cast<int>(player.dbid), .level = 1}); });
     open("yunshuManage");
     // Between the reset of a login and the new player, the texts find no player to read.
-    HX::logInAgain();
-    clock.advance(engine::Stage::frameTime);
-    engine::stage().frame();
+    beginLoginAgain();
     ASSERT_FALSE(HX::account());
     expectError("there is no Account");
     transport()->scrollPlane->refill(3);

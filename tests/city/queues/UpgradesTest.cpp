@@ -78,9 +78,7 @@ TEST_F(Construction, ARowThatCannotBeDrawnHearsNoPushesAndKeepsTheButtonsOfItsLa
     open("jianshePlane");
     const QString shown = building(1)->name_txt->text();
     // Between the reset of a login and the new player, a fill finds no player to read.
-    HX::logInAgain();
-    clock.advance(engine::Stage::frameTime);
-    engine::stage().frame();
+    beginLoginAgain();
     ASSERT_FALSE(HX::account());
     expectError("there is no Account");
     panel()->jiansheplane->refill(5);
