@@ -32,7 +32,7 @@ void JiansheItem::ScrollCellIndex(int idx) {
     desc1_txt->setText(building.description());
 
     Veltor::Event::registerOut("onJiansheMissionsChanged", this, "onJiansheMissionsChanged");
-    upgrate_btn->onClick.set([number] { requests().upgrade_JiansheSkill_skill(number); });
+    upgrate_btn->onClick.set(this, [this] { requests().upgrade_JiansheSkill_skill(index()); });
     complete_btn->onClick.set(this, &JiansheItem::askToFinish);
     lock_btn->onClick.set(this, &JiansheItem::pickLockLevel);
     lock_btn->setActive(isTrainingGround(entry));
@@ -82,7 +82,8 @@ QString JiansheItem::levelText(const Veltor::timemission& entry, const QString& 
 void JiansheItem::askToFinish() {
     timemission = currentEntry();
     base::log::info(base::format("timemission.level:{0}  {1}", timemission.level, timemission.level / 10));
-    confirmPaidFinish(timemission.level, [number = index()] { requests().complete_JiansheSkill_skill(number); });
+    confirmPaidFinish(timemission.level,
+                      [row = base::Ref(this)] { requests().complete_JiansheSkill_skill(row->index()); });
 }
 
 void JiansheItem::pickLockLevel() {

@@ -93,6 +93,21 @@ TEST_F(Construction, ARowThatCannotBeDrawnHearsNoPushesAndKeepsTheButtonsOfItsLa
     EXPECT_EQ(building(1)->name_txt->text(), "国子监  <size=16>LV 30/50</size>");
 }
 
+TEST_F(Construction, ARowGoesByTheNumberThatItGivesAtEachPressAndConfirmation) {
+    edit([](Player& player) { player.jiansheMissions.at(0).time = 0; });
+    open("jianshePlane");
+    server.setScript({.answersRequests = false});
+    base::patch::install("HX::JiansheItem::index", [](const QVariantList&) { return 4; });
+    tap(building(1)->upgrate_btn);
+    base::patch::removeAll();
+    edit([](Player& player) { player.jiansheMissions.at(0).time = 100; });
+    tap(building(1)->complete_btn);
+    base::patch::install("HX::JiansheItem::index", [](const QVariantList&) { return 4; });
+    tap("确定");
+    base::patch::removeAll();
+    EXPECT_THAT(requests(), ElementsAre("upgrade_JiansheSkill_skill(4)", "complete_JiansheSkill_skill(4)"));
+}
+
 class Affairs : public ScreenTest {
 protected:
     base::Ref<HX::NeizhengItem> policy(int number) { return in<HX::NeizhengItem>(base::format("policy_{0}", number)); }
