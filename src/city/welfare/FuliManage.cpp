@@ -1,7 +1,6 @@
 #include "city/welfare/FuliManage.h"
 
 #include "city/videos/VideoReward.h"
-#include "city/vip/VIPSow.h"
 #include "city/welfare/WelfareOffer.h"
 #include "platform/Device.h"
 #include "shell/Screen.h"
@@ -9,7 +8,6 @@
 #include "shell/dialogs/NumSelect.h"
 #include "shell/main/MainUIData.h"
 #include "tables/Vip.h"
-#include "ui/Sprites.h"
 
 namespace HX {
 namespace {
@@ -38,11 +36,6 @@ void askHowMany(FuliManage& panel, const WelfareOffer& offer) {
 }
 
 } // namespace
-
-FuliManage::FuliManage() {
-    for (int level = 0; level <= Excel::VipLevels::rowCount(); ++level)
-        vipSprites.append(ui::wordSprite(VIPSow::nameOf(level)));
-}
 
 base::Ref<FuliManage> FuliManage::instanse() {
     PATCHABLE_STATIC_R(base::Ref<FuliManage>);

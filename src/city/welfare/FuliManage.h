@@ -46,8 +46,6 @@ class FuliManage : public HX::VipPage {
     Q_PROPERTY(bool isyueka READ isyueka)
 
 public:
-    FuliManage();
-
     /// Whether the monthly card is active: `FuliManage::instanse()->isyueka()`.
     bool isyueka() const;
 
