@@ -36,9 +36,16 @@ inline QString purchasesOf(int gold) {
     return base::format("GoogleChongZhiItem{0}", gold);
 }
 
-/// Integer, -1 by default: the general remembered for a relay-station slot, counted from 1.
+/// What the settings of a relay-station slot, counted from 1, begin with.
+inline QString relayQueue(int slot) {
+    return base::format("YizhanItem{0}", slot);
+}
+/// Integer, -1 by default: the general remembered for the relay-station slot whose settings begin with `queue`.
+inline QString relayGeneral(const QString& queue) {
+    return queue + "default_BDindex";
+}
 inline QString relayGeneral(int slot) {
-    return base::format("YizhanItem{0}default_BDindex", slot);
+    return relayGeneral(relayQueue(slot));
 }
 
 /// Text: a formation's ten role values, joined by ",".

@@ -5,7 +5,6 @@
 #include "shell/Screen.h"
 #include "shell/rw/SmallScene.h"
 #include "support/screens/ScreenTest.h"
-#include "ui/Theme.h"
 
 namespace test {
 namespace {
@@ -87,9 +86,7 @@ TEST_F(TreasureHunt, ARollEndsWithTheLoginThatInterruptsIt) {
 
 TEST_F(TreasureHunt, ARollDuringALoginFindsNoPlayerAndLeavesTheDieAlone) {
     standAt(2, 6, 1000);
-    HX::logInAgain();
-    clock.advance(engine::Stage::frameTime);
-    engine::stage().frame();
+    beginLoginAgain();
     ASSERT_FALSE(HX::account());
     expectError("there is no Account");
     button("掷骰子")->click();
@@ -120,14 +117,14 @@ TEST_F(TreasureHunt, SquaresTakeTheirIconFromTheTextOrTheItem) {
     EXPECT_EQ(squares.at(0)->logo_image->sprite(), "resource/gold");
     EXPECT_FALSE(squares.at(1)->logo_image->isActive());
     EXPECT_TRUE(squares.at(2)->logo_image->sprite().contains("item/egg"));
-    EXPECT_EQ(squares.at(0)->cotent_2->color(), ui::Theme::gradeGreen);
-    EXPECT_EQ(squares.at(1)->cotent_2->color(), ui::Theme::gradeRed);
+    EXPECT_EQ(squares.at(0)->cotent_2->color(), QColor(Qt::green));
+    EXPECT_EQ(squares.at(1)->cotent_2->color(), QColor(Qt::red));
     EXPECT_TRUE(squares.back()->isSelect());
 }
 
 using TreasureBoard = SmallScene;
 
-TEST_F(TreasureBoard, TheSceneMayListTheSquaresInWalkingOrder) {
+TEST_F(TreasureBoard, TheSquaresAreThoseTheSceneListsInWalkingOrder) {
     const QByteArray board = R"(
         TreasureSquare { id: first; name: "first" }
         TreasureSquare { id: second; name: "second" }
@@ -147,7 +144,7 @@ TEST_F(TreasureBoard, TheSceneMayListTheSquaresInWalkingOrder) {
     load(QByteArray(board).replace("LIST", "xunbaoItems: [third.square, first.square]"));
     EXPECT_THAT(names(), ElementsAre("third", "first"));
     load(QByteArray(board).replace("LIST", ""));
-    EXPECT_THAT(names(), ElementsAre("first", "second", "third"));
+    EXPECT_THAT(names(), IsEmpty()) << "the squares below it are not on the board of their own accord";
 }
 
 } // namespace

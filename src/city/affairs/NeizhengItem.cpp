@@ -37,17 +37,17 @@ void NeizhengItem::setIsuse(bool isInUse) {
 
 void NeizhengItem::start() {
     PATCHABLE();
-    const int number = index();
-    const Excel::PolicyRow& policy = Excel::Policies::row(number);
+    const Excel::PolicyRow& policy = Excel::Policies::row(index());
     nz_name_txt->setText(policy.name());
     nz_desc_txt->setText(policy.description());
+    setIsuse(isSelect());
 
     Veltor::Event::registerOut("onNeizheng_qianghua_isuseChanged", this, "onNeizheng_qianghua_isuseChanged");
-    upgrate_btn->onClick.add([number] { requests().upgrade_neizheng_skill(number); });
-    complete_btn->onClick.add(
-        this, [this, number] { confirmPaidFinish(level(), [number] { requests().complete_neizheng_skill(number); }); });
+    upgrate_btn->onClick.add(this, [this] { requests().upgrade_neizheng_skill(index()); });
+    complete_btn->onClick.add(this, [this] {
+        confirmPaidFinish(level(), [row = base::Ref(this)] { requests().complete_neizheng_skill(row->index()); });
+    });
     select_btn->onClick.add(this, &NeizhengItem::toggleSelection);
-    setIsuse(isSelect());
 }
 
 int NeizhengItem::level() const {

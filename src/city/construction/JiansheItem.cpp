@@ -19,19 +19,23 @@ bool isTrainingGround(const Veltor::timemission& entry) {
 
 void JiansheItem::ScrollCellIndex(int idx) {
     PATCHABLE(idx);
+    // The row listens and answers taps only once it is drawn: a fill that fails leaves it deaf to pushes, with the
+    // buttons of the fill before.
+    Veltor::Event::deregisterOut(this);
     const int number = idx + 1;
     const Excel::BuildingRow& building = Excel::Buildings::row(number);
+    const Veltor::timemission entry = entryOf(static_cast<Building>(number));
     object().setName(base::format("{0}_{1}", number, building.name()));
+    timemission = entry;
     picture->setSprite(pictures.value(idx));
+    showEntry(entry, {});
     desc1_txt->setText(building.description());
 
     Veltor::Event::registerOut("onJiansheMissionsChanged", this, "onJiansheMissionsChanged");
-    upgrate_btn->onClick.set([number] { requests().upgrade_JiansheSkill_skill(number); });
+    upgrate_btn->onClick.set(this, [this] { requests().upgrade_JiansheSkill_skill(index()); });
     complete_btn->onClick.set(this, &JiansheItem::askToFinish);
     lock_btn->onClick.set(this, &JiansheItem::pickLockLevel);
-    timemission = currentEntry();
-    showEntry(timemission, {});
-    lock_btn->setActive(isTrainingGround(timemission));
+    lock_btn->setActive(isTrainingGround(entry));
 }
 
 void JiansheItem::onJiansheMissionsChanged() {
@@ -78,7 +82,8 @@ QString JiansheItem::levelText(const Veltor::timemission& entry, const QString& 
 void JiansheItem::askToFinish() {
     timemission = currentEntry();
     base::log::info(base::format("timemission.level:{0}  {1}", timemission.level, timemission.level / 10));
-    confirmPaidFinish(timemission.level, [number = index()] { requests().complete_JiansheSkill_skill(number); });
+    confirmPaidFinish(timemission.level,
+                      [row = base::Ref(this)] { requests().complete_JiansheSkill_skill(row->index()); });
 }
 
 void JiansheItem::pickLockLevel() {

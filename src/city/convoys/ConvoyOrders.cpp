@@ -20,19 +20,30 @@ constexpr Price goldPrice{&Account::huangjin, 100, "需要元宝100"};
 constexpr int withoutVideo = 0;
 constexpr int videoCountSize = 13;
 
-/// Lets the player choose one of the three expedition squads.
-void chooseSquad(const std::function<void(const Yuanzhengdui&)>& onChoice) {
-    const auto first = engine::findObject("yuanzhengdui_1")->inChildren<Yuanzhengdui>();
-    const auto chooser = hub()->jingji_army_select;
-    chooser->init_foryunshu([first, onChoice](int number) { onChoice(*first->squads().at(number - 1)); });
-    chooser->showArmies("远征队", first->allArmyGroups());
+/// The squad through which the transport screens reach all three.
+base::Ref<Yuanzhengdui> firstSquad() {
+    return engine::findObject("yuanzhengdui_1")->inChildren<Yuanzhengdui>();
 }
 
-void sendEscorted(int offer, const Yuanzhengdui& squad) {
-    const std::vector<int> army = squad.curChunzhens();
-    if (squad.chunzhen->isFullyAppointed())
-        return requests().yunshu_select(offer, army);
-    confirm("没有完全任命统领或参军，确定运输?", [offer, army] {
+/// The army list of squad `number`, from 1, as it stands now.
+std::vector<int> armyOf(int number) {
+    return firstSquad()->allArmyGroups().at(number - 1);
+}
+
+/// Lets the player choose one of the three expedition squads, by its number from 1.
+void chooseSquad(const std::function<void(int)>& onChoice) {
+    const auto chooser = hub()->jingji_army_select;
+    chooser->init_foryunshu(onChoice);
+    chooser->showArmies("远征队", firstSquad()->allArmyGroups());
+}
+
+void sendEscorted(int offer, int squad) {
+    const auto named = engine::findObject(base::format("yuanzhengdui_{0}", squad))->inChildren<Yuanzhengdui>();
+    if (named->chunzhen->isFullyAppointed())
+        return requests().yunshu_select(offer, armyOf(squad));
+    // The squad goes as it stands at the confirmation, whatever was changed while the box was open.
+    confirm("没有完全任命统领或参军，确定运输?", [offer, squad] {
+        const std::vector<int> army = armyOf(squad);
         base::log::info(base::format("{0}:{1}", offer, RW::Util::ListToString(army)));
         requests().yunshu_select(offer, army);
     });
@@ -62,7 +73,7 @@ void refreshForPrice(Offer offer, const QString& question, const Price& price) {
 void dispatch(int offer) {
     if (!account()->yunshu_bings.empty())
         return toast("当前正在运输中");
-    chooseSquad([offer](const Yuanzhengdui& squad) { sendEscorted(offer, squad); });
+    chooseSquad([offer](int squad) { sendEscorted(offer, squad); });
 }
 
 void refresh(int offer) {
@@ -74,8 +85,8 @@ void refresh(int offer) {
 }
 
 void plunder(int owner) {
-    chooseSquad([owner](const Yuanzhengdui& squad) {
-        const std::vector<int> army = squad.curChunzhens();
+    chooseSquad([owner](int squad) {
+        const std::vector<int> army = armyOf(squad);
         base::log::info(RW::Util::ListToString(army));
         requests().yunshu_lueduo(owner, army);
     });

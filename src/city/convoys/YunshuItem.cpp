@@ -54,10 +54,10 @@ void YunshuItem::ScrollCellIndex(int idx) {
     PATCHABLE(idx);
     listenOnlyTo("Accountinit", "onAccountInit");
     bg_yunshuing->hide();
-    for (const auto& button : {select_btn, refesh_btn, take_btn, dui_btn, lueduo_btn, detect_btn}) {
+    for (const auto& button : {select_btn, refesh_btn, take_btn, lueduo_btn, detect_btn})
         button->onClick.clear();
+    for (const auto& button : {select_btn, refesh_btn, take_btn, dui_btn, lueduo_btn, detect_btn})
         button->hide();
-    }
     desc_4_txt->show();
     if (panelNameOf(*this) == u"lueduoManage") {
         lueduo_btn->show();
@@ -73,6 +73,8 @@ void YunshuItem::ScrollCellIndex(int idx) {
 }
 
 void YunshuItem::showOffer(int idx) {
+    select_btn->show();
+    refesh_btn->show();
     const int grade = convoy::gradeOf(yunshu);
     const bool isInStock = getnumOftype(yunshu.start.type) > yunshu.start.num;
     const QString cargo = base::format("{0}W{1}", convoy::shownAmount(yunshu.start), nameOftype(yunshu.start.type));
@@ -81,14 +83,14 @@ void YunshuItem::showOffer(int idx) {
     desc_2_txt->setText(base::format("运输时间:{0}小时", hoursWithoutGrade - grade));
     desc_3_txt->setText(base::format("奖励内容:{0}进贡点", yunshu.start.reward));
     desc_4_txt->hide();
-    select_btn->show();
     select_btn->setInteractable(isInStock);
     select_btn->onClick.add([idx] { convoy::dispatch(idx); });
-    refesh_btn->show();
     refesh_btn->onClick.add([idx] { convoy::refresh(idx); });
 }
 
 void YunshuItem::showOwnConvoy(int idx) {
+    take_btn->show();
+    dui_btn->show();
     bg_yunshuing->show();
     showPictures(convoy::gradeOf(yunshu));
     desc_1_txt->setText(cargoLeftText());
@@ -98,29 +100,27 @@ void YunshuItem::showOwnConvoy(int idx) {
                                      convoy::shownAmount(yunshu.start) - convoy::shownAmount(yunshu.end),
                                      nameOftype(yunshu.start.type)));
     listenOnlyTo("onServertimeChanged", "init_yunshuing_callback");
-    take_btn->show();
     take_btn->setInteractable(yunshu.time < account()->servertime);
     take_btn->onClick.add([idx] { requests().yunshu_take(idx); });
-    dui_btn->show();
-    dui_btn->onClick.add(this, [this] { hub()->buduiPlane->showFor(*this, account()->yunshu_bings); });
+    dui_btn->onClick.set(this, [this] { hub()->buduiPlane->showFor(*this, account()->yunshu_bings); });
 }
 
 void YunshuItem::init_lueduo(const Veltor::yunshu& record, int idx) {
     PATCHABLE(record, idx);
     yunshu = record;
     const int now = account()->servertime;
+    lueduo_btn->setInteractable(convoy::isOpenToPlunder(yunshu));
     base::log::info(base::format("{0}:{1}:{2}", yunshu.time, now, now < yunshu.time));
-    const bool isScouted = convoy::isScouted(yunshu);
-    const QString owner = isScouted ? base::format("{0}    (战斗力:{1})", yunshu.name, yunshu.zhandouli) : "???";
+    detect_btn->setInteractable(!convoy::isScouted(yunshu));
+    init_lueduo_callback();
     showPictures(convoy::gradeOf(yunshu));
+    const QString owner =
+        detect_btn->isInteractable() ? "???" : base::format("{0}    (战斗力:{1})", yunshu.name, yunshu.zhandouli);
     desc_1_txt->setText(base::format("运输势力:{0}", owner));
     desc_2_txt->setText(cargoLeftText());
-    init_lueduo_callback();
     desc_4_txt->setText(base::format("已被掠夺:{0}/5", yunshu_lueduotimesOF(yunshu.lueduodatas)));
     listenOnlyTo("onServertimeChanged", "init_lueduo_callback");
-    lueduo_btn->setInteractable(convoy::isOpenToPlunder(yunshu));
     lueduo_btn->onClick.set([roleId = yunshu.roleId] { convoy::plunder(roleId); });
-    detect_btn->setInteractable(!isScouted);
     detect_btn->onClick.set([roleId = yunshu.roleId] { convoy::scout(roleId); });
 }
 

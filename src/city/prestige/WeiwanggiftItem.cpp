@@ -39,9 +39,9 @@ void WeiwanggiftItem::ScrollCellIndex(int idx) {
 
 void WeiwanggiftItem::showGeneral(int offer) {
     const int star = WeiwangManage::starOf(offer);
-    const Excel::GeneralRow& general = BuduiItem::rowDataOf(WeiwangManage::jlindexOf(offer));
     logo_img->show();
     bagItem->object().hide();
+    const Excel::GeneralRow& general = BuduiItem::rowDataOf(WeiwangManage::jlindexOf(offer));
     const QStringList& portraits = RW::PlatformSet::platformSet->Weiwanggifts;
     logo_img->setSprite(portraits.value(star - lowestStarSold, ui::sealSprite(general.name(), star)));
     name_txt->setText(base::format("{0}星 {1}", numeralOf(star), general.name()));
@@ -52,10 +52,10 @@ void WeiwanggiftItem::showGeneral(int offer) {
 void WeiwanggiftItem::init_bag(int idx) {
     PATCHABLE(idx);
     const int offer = base::at(shop()->weiwang_gifts, idx);
-    const Excel::ItemRow& item = BagManage::rowDataOf(WeiwangManage::bagindexOf(offer));
     logo_img->hide();
     bagItem->object().show();
-    bagItem->init(BagItem::createOf(item.number()));
+    bagItem->init(BagItem::createOf(WeiwangManage::bagindexOf(offer)));
+    const Excel::ItemRow& item = BagManage::rowDataOf(WeiwangManage::bagindexOf(offer));
     name_txt->setText(item.name());
     showTerms(WeiwangManage::bagnum(offer), item.prestigePrice(),
               [offer](int count) { requests().consume_weiwang_bags(offer, count); });

@@ -23,9 +23,10 @@ void StaffedQueueItem::setIsuse(bool isInUse) {
 StaffedQueueItem::Assignment StaffedQueueItem::takePick(const engine::Component* row,
                                                         const engine::Component* selecter) {
     engine::find<CallBack>()->onjkselectcallback = {};
-    if (!selecter)
+    const auto* queue = qobject_cast<const QueueItem*>(selecter);
+    if (!queue)
         throw base::Error("no queue waits for the general that was picked");
-    return {.queue = numberInName(*selecter), .general = generalOfRow(row).index};
+    return {.queue = queue->index(), .general = generalOfRow(row).index};
 }
 
 void StaffedQueueItem::showEntry(const Missions& missions, const QString& moneyDemand, const QString& supplyDemand) {

@@ -37,17 +37,17 @@ int YizhanItem::rememberedIn(int queue) {
 
 QString YizhanItem::key() const {
     PATCHABLE_R(QString);
-    return base::format("YizhanItem{0}", index());
+    return keys::relayQueue(index());
 }
 
 int YizhanItem::default_BDindex() const {
     PATCHABLE_R(int);
-    return rememberedIn(index());
+    return platform::settings::integer(keys::relayGeneral(key()), -1);
 }
 
 void YizhanItem::setDefault_BDindex(int general) {
     PATCHABLE(general);
-    platform::settings::setInteger(keys::relayGeneral(index()), general);
+    platform::settings::setInteger(keys::relayGeneral(key()), general);
 }
 
 int YizhanItem::index() const {

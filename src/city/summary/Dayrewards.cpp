@@ -7,8 +7,6 @@ namespace HX {
 
 void Dayrewards::start() {
     PATCHABLE();
-    if (text_objects.empty() && itemLines)
-        text_objects = itemLines->allInChildren<engine::Text>();
     Veltor::Event::registerOut("onUpgdate_ints", this, "onUpgdate_ints");
 }
 

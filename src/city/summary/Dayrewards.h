@@ -19,9 +19,8 @@ class Dayrewards : public engine::Component {
     SCENE_REF(engine::Text, num_jc)
     SCENE_REF(engine::Text, num_tk)
     SCENE_REF(engine::Text, num_ls)
-    /// A line for each item from the green treasure card on. Where the scene lists none, the texts below `itemLines`.
+    /// A line for each item from the green treasure card on.
     SCENE_LIST(engine::Text, text_objects)
-    SCENE_OPTIONAL_REF(engine::SceneObject, itemLines)
 
 public Q_SLOTS:
     /// Asks the server for the summary.

@@ -9,12 +9,6 @@
 
 namespace HX {
 
-void XunbaoBase::awake() {
-    PATCHABLE();
-    if (xunbaoItems.empty())
-        xunbaoItems = object().allInChildren<XunbaoItem>();
-}
-
 bool XunbaoBase::isauto() const {
     PATCHABLE_R(bool);
     return auto_bg_btn->isActive();

@@ -12,7 +12,7 @@ class XunbaoItem;
 class XunbaoBase : public engine::Component {
     Q_OBJECT
     QML_ANONYMOUS
-    /// In walking order. Where the scene lists none, the squares below this object in scene order.
+    /// In walking order.
     SCENE_LIST(HX::XunbaoItem, xunbaoItems)
     SCENE_REF(HX::DiceManage, dice)
     SCENE_REF(engine::Button, auto_btn)
@@ -34,9 +34,6 @@ public Q_SLOTS:
     /// In the auto mode, closes the draw's result after a second.
     void onchoujiang(const std::vector<Veltor::bd>& generals);
     void setCurrentUIByName(const QString& name);
-
-private:
-    void awake() override;
 };
 
 } // namespace HX

@@ -4,7 +4,6 @@
 #include "items/bag/BagManage.h"
 #include "shell/Screen.h"
 #include "tables/ItemId.h"
-#include "ui/Theme.h"
 
 namespace HX {
 namespace {
@@ -47,7 +46,7 @@ void XunbaoItem::init_2(const Veltor::mail& reward) {
     fill(reward.content, sprite ? *sprite : spriteOfItem(reward.data));
     const int doublingLevel = reward.valibDate;
     cotent_2->setText(base::format("V{0} 双倍", doublingLevel));
-    cotent_2->setColor(FuliManage::vip_level() < doublingLevel ? ui::Theme::gradeRed : ui::Theme::gradeGreen);
+    cotent_2->setColor(FuliManage::vip_level() < doublingLevel ? Qt::red : Qt::green);
 }
 
 void XunbaoItem::init(const Veltor::mail& reward) {

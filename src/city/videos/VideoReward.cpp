@@ -21,8 +21,10 @@ constexpr int forFree = 1;
 
 } // namespace
 
-const VideoReward VideoReward::doubledOnlineReward(keys::pendingOnlineReward, std::nullopt,
-                                                   [](int tier) { requests().getOnlinetimeReward(tier, doubled); });
+// The online panel plays its videos on the scene's one player, which is the welfare panel's.
+const VideoReward VideoReward::doubledOnlineReward(
+    keys::pendingOnlineReward, std::nullopt, [](int tier) { requests().getOnlinetimeReward(tier, doubled); },
+    [] { return engine::find<RW::RWAds>(); });
 const VideoReward VideoReward::relayFinish(keys::pendingRelayFinish, Counter::Relay,
                                            [](int slot) { requests().complete_Yizhan(slot, forFree); });
 const VideoReward VideoReward::convoyRefresh(keys::pendingConvoyRefresh, Counter::ConvoyRefresh,
@@ -30,8 +32,8 @@ const VideoReward VideoReward::convoyRefresh(keys::pendingConvoyRefresh, Counter
 const VideoReward VideoReward::convoyScouting(keys::pendingConvoyScouting, Counter::Scouting,
                                               [](int owner) { requests().yunshu_lueduo_detect(owner, forFree); });
 
-VideoReward::VideoReward(QString key, std::optional<Counter> counter, Request request)
-    : m_key(std::move(key)), m_counter(counter), m_request(request) {}
+VideoReward::VideoReward(QString key, std::optional<Counter> counter, Request request, AdsLookup ads)
+    : m_key(std::move(key)), m_counter(counter), m_request(request), m_ads(ads) {}
 
 void VideoReward::offer(const QString& question, int countSize, int subject, std::function<void()> pay) const {
     const int watched = watchedToday();
@@ -53,7 +55,7 @@ void VideoReward::claim(int subject, int watched) const {
     else if (FuliManage::vip_level() >= vipLevelWithoutVideos)
         m_request(subject);
     else
-        playVideo([this, subject] { storeAndLogIn(m_key, base::toText(subject)); });
+        playVideo(m_ads(), [this, subject] { storeAndLogIn(m_key, base::toText(subject)); });
 }
 
 void VideoReward::replay() const {
@@ -76,8 +78,11 @@ int VideoReward::watchedToday(Counter counter) {
     return counter == Counter::Scouting ? shifted : shifted & RW::Util::byte8;
 }
 
-void VideoReward::playVideo(std::function<void()> onReward) {
-    const auto ads = engine::find<RW::RWAds>();
+base::Ref<RW::RWAds> VideoReward::welfareAds() {
+    return FuliManage::instanse()->object().get<RW::RWAds>();
+}
+
+void VideoReward::playVideo(const base::Ref<RW::RWAds>& ads, std::function<void()> onReward) {
     ads->onVideoComplete.set(std::move(onReward));
     ads->loadRewardedVideo();
 }

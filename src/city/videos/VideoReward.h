@@ -1,9 +1,15 @@
 #pragma once
 
+#include "base/Ref.h"
+
 #include <QString>
 
 #include <functional>
 #include <optional>
+
+namespace RW {
+class RWAds;
+}
 
 namespace HX {
 
@@ -41,16 +47,19 @@ public:
 
     // The steps, for a reward with rules of its own.
     static int watchedToday(Counter counter);
+    /// The player of videos that the welfare panel carries for every screen.
+    static base::Ref<RW::RWAds> welfareAds();
     /// `onReward` takes the place of any earlier video's, and does not run when the video fails or is closed.
-    static void playVideo(std::function<void()> onReward);
+    static void playVideo(const base::Ref<RW::RWAds>& ads, std::function<void()> onReward);
     static void storeAndLogIn(const QString& key, const QString& pending);
     /// Clears the value before its request is sent. Empty when nothing is pending.
     static QString takePending(const QString& key);
 
 private:
     using Request = void (*)(int subject);
+    using AdsLookup = base::Ref<RW::RWAds> (*)();
 
-    VideoReward(QString key, std::optional<Counter> counter, Request request);
+    VideoReward(QString key, std::optional<Counter> counter, Request request, AdsLookup ads = welfareAds);
 
     int watchedToday() const;
 
@@ -58,6 +67,7 @@ private:
     /// None where there is no daily cap.
     const std::optional<Counter> m_counter;
     const Request m_request;
+    const AdsLookup m_ads;
 };
 
 } // namespace HX

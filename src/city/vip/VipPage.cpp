@@ -6,6 +6,10 @@
 
 namespace HX {
 
+const QStringList& VipPage::badges() const {
+    return FuliManage::instanse()->vipSprites;
+}
+
 void VipPage::startHeader() {
     Veltor::Event::registerOut("onVip_huangjinChanged", this, "onVip_huangjinChanged");
     vip_btn->onClick.add(this, &VipPage::onvip_btnHandle);
@@ -15,7 +19,7 @@ void VipPage::startHeader() {
 void VipPage::drawHeader() {
     const int level = FuliManage::vip_level();
     vip_txt->setText(base::format("{0}/{1}", account()->vip_huangjin, vip::nextThreshold(level)));
-    vip_btn->setSprite(base::at(FuliManage::instanse()->vipSprites, level));
+    vip_btn->setSprite(base::at(badges(), level));
 }
 
 void VipPage::toggleDescription() {

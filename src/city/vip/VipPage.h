@@ -20,6 +20,9 @@ public:
     virtual void onvip_btnHandle() = 0;
 
 protected:
+    /// The badges by VIP level: the welfare panel's.
+    virtual const QStringList& badges() const;
+
     void startHeader();
     void drawHeader();
     void toggleDescription();

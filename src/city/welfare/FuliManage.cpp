@@ -1,7 +1,6 @@
 #include "city/welfare/FuliManage.h"
 
 #include "city/videos/VideoReward.h"
-#include "city/vip/VIPSow.h"
 #include "city/welfare/WelfareOffer.h"
 #include "platform/Device.h"
 #include "shell/Screen.h"
@@ -9,8 +8,6 @@
 #include "shell/dialogs/NumSelect.h"
 #include "shell/main/MainUIData.h"
 #include "tables/Vip.h"
-#include "ui/Sprites.h"
-#include "ui/Theme.h"
 
 namespace HX {
 namespace {
@@ -39,11 +36,6 @@ void askHowMany(FuliManage& panel, const WelfareOffer& offer) {
 }
 
 } // namespace
-
-FuliManage::FuliManage() {
-    for (int level = 0; level <= Excel::VipLevels::rowCount(); ++level)
-        vipSprites.append(ui::wordSprite(VIPSow::nameOf(level)));
-}
 
 base::Ref<FuliManage> FuliManage::instanse() {
     PATCHABLE_STATIC_R(base::Ref<FuliManage>);
@@ -98,7 +90,7 @@ void FuliManage::onYuekatimeChanged() {
     const QString lastDay = MainUIData::fromTimedelta(player.yuekatime).toString(u"yyyy年MM月dd日");
     yueka_txt->setText(base::format("有效日期:{0}", lastDay));
     const std::chrono::seconds timeLeft(qint64{player.yuekatime} - player.servertime);
-    yueka_txt->setColor(timeLeft <= expiryWarning ? ui::Theme::gradeRed : ui::Theme::paper);
+    yueka_txt->setColor(timeLeft <= expiryWarning ? Qt::red : Qt::white);
 }
 
 void FuliManage::onZhanyiFuliClickChanged() {
@@ -169,7 +161,7 @@ void FuliManage::claimVideoReward() {
         return;
     if (isyueka())
         return requests().onAdsReWard(ByMonthlyCard);
-    VideoReward::playVideo([panel = base::Ref(this)] { panel->onADSComplete(); });
+    VideoReward::playVideo(VideoReward::welfareAds(), [panel = base::Ref(this)] { panel->onADSComplete(); });
     ads_btn->setInteractable(false);
 }
 

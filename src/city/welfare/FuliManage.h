@@ -46,8 +46,6 @@ class FuliManage : public HX::VipPage {
     Q_PROPERTY(bool isyueka READ isyueka)
 
 public:
-    FuliManage();
-
     /// Whether the monthly card is active: `FuliManage::instanse()->isyueka()`.
     bool isyueka() const;
 
@@ -77,6 +75,7 @@ public Q_SLOTS:
     void refeshSetLayoutVertical();
 
 private:
+    const QStringList& badges() const override { return vipSprites; }
     void start() override;
     void redeemCode();
     void claimCampaignWelfare();

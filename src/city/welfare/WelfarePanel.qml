@@ -32,6 +32,7 @@ VipPanel {
         gx_huangji_btn: gold.button
         junzi_all_btn: supplies.button
         scene_LayoutGroupRect: page
+        vipSprites: ["word:VIP 0", "word:VIP 1", "word:VIP 2", "word:VIP 3", "word:VIP 4", "word:VIP 5", "word:VIP 6", "word:VIP 7", "word:VIP 8", "word:VIP 9", "word:VIP 10", "word:SVIP 1", "word:SVIP 2", "word:SVIP 3"]
     }
     RWAds {}
 

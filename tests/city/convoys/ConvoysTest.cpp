@@ -26,10 +26,10 @@ protected:
     static base::Ref<HX::YunshuItem> target(int index) { return cell<HX::YunshuItem>(plunder()->scrollPlane, index); }
     static base::Ref<HX::Jingji_army_select> chooser() { return HX::hub()->jingji_army_select; }
 
-    /// Puts general 1 at the head of the second squad, and returns its army list as a request shows it.
-    static std::string staffSecondSquad(int position) {
+    /// Puts `general` at the head of the second squad, and returns its army list as a request shows it.
+    static std::string staffSecondSquad(int position, int general = 1) {
         const auto formation = in<HX::Yuanzhengdui>("yuanzhengdui_2")->chunzhen;
-        formation->applyArmyList({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        formation->applyArmyList({general, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         formation->setPoss(std::vector(10, position));
         return "[" + RW::Util::ListToString(formation->armyList()).replace(",", ", ").toStdString() + "]";
     }
@@ -98,13 +98,27 @@ TEST_F(Convoys, AnOfferIsDispatchedTravelsAndIsTaken) {
     EXPECT_TRUE(offer(1)->select_btn->isVisible() && !offer(1)->dui_btn->isVisible());
 }
 
-TEST_F(Convoys, ASquadWithoutAllItsOfficersGoesOnlyOnConfirmation) {
-    const std::string army = staffSecondSquad(0);
+TEST_F(Convoys, ACellShowsTheButtonsOfItsKindBeforeItsTexts) {
+    edit([](Player& player) { player.yunshus.push_back({.roleId = static_cast<int>(player.dbid), .level = 1}); });
+    open("yunshuManage");
+    // Between the reset of a login and the new player, the texts find no player to read.
+    beginLoginAgain();
+    ASSERT_FALSE(HX::account());
+    expectError("there is no Account");
+    transport()->scrollPlane->refill(3);
+    for (const auto& button : {offer(0)->select_btn, offer(0)->refesh_btn, offer(1)->take_btn, offer(1)->dui_btn})
+        EXPECT_TRUE(button->isActive()) << button->name().toStdString();
+    EXPECT_TRUE(offer(1)->bg_yunshuing->isActive());
+}
+
+TEST_F(Convoys, ASquadWithoutAllItsOfficersGoesOnlyOnConfirmationAndAsItStandsThen) {
+    staffSecondSquad(0);
     open("yunshuManage");
     tap(offer(0)->select_btn);
     tap(chooser()->army_2_btn);
     EXPECT_TRUE(shows("没有完全任命统领或参军，确定运输?"));
     EXPECT_THAT(requests(), IsEmpty());
+    const std::string army = staffSecondSquad(0, 2);
     tap("确定");
     EXPECT_THAT(requests(), ElementsAre("yunshu_select(0, " + army + ")"));
 }

@@ -1,5 +1,6 @@
 #include "city/prestige/WeiwangManage.h"
 #include "city/prestige/WeiwanggiftItem.h"
+#include "items/icons/BagItem.h"
 #include "shell/dialogs/NumSelect.h"
 #include "shell/main/MainUIData.h"
 #include "support/screens/ScreenTest.h"
@@ -81,6 +82,16 @@ TEST_F(PrestigeShop, AnOfferWithoutAPriceCannotBeBought) {
         EXPECT_EQ(row(shop, index)->cost_txt->text(), "暂不出售");
         EXPECT_FALSE(row(shop, index)->btn->isInteractable());
     }
+}
+
+TEST_F(PrestigeShop, AnOfferOfAnUnknownItemIsShownAsThatItemBeforeItsRowIsLookedUp) {
+    edit([](Player& player) { player.weiwang_bags = {itemOffer}; });
+    open(itemShop);
+    expectError("row 65535 is out of range");
+    edit([](Player& player) { player.weiwang_bags = {0x0001'FFFF}; });
+    open(itemShop);
+    EXPECT_EQ(row(itemShop, 0)->bagItem->data.index, 0xFFFF);
+    EXPECT_FALSE(row(itemShop, 0)->logo_img->isActive());
 }
 
 TEST_F(PrestigeShop, RestockingNeedsACardAndTheArenasHours) {

@@ -39,6 +39,16 @@ TEST_F(Armament, AQueueIsStaffedFinishedAtTheServersPriceAndTaken) {
                                         "complete_Bingbu(5)", "take_Bingbu(5)"));
 }
 
+TEST_F(Armament, APickGoesToTheNumberThatTheRowGives) {
+    open("bingbuPlane");
+    base::patch::install("HX::BingbuItem::index", [](const QVariantList&) { return 7; });
+    server.setScript({.answersRequests = false});
+    tap(queue(5)->select_btn);
+    const int general = pickFirst();
+    base::patch::removeAll();
+    EXPECT_THAT(requests(), ElementsAre(request("select_Bingbu", 7, general)));
+}
+
 TEST_F(Armament, APatchOfItsRowsLeavesTheOtherQueuesAlone) {
     QStringList patchedRows;
     base::patch::install("HX::BingbuItem::setIsuse", [&](const QVariantList& arguments) {
@@ -106,6 +116,18 @@ TEST_F(Relay, AQueueRemembersTheGeneralPickedForIt) {
     tap(queue(3)->autoselect_btn);
     const std::string sending = request("select_Yizhan", 3, general);
     EXPECT_THAT(requests(), ElementsAre(sending, "complete_Yizhan(3, 0)", "take_Yizhan(3)", sending));
+}
+
+TEST_F(Relay, APickGoesToTheNumberAndIsRememberedUnderTheKeyThatTheRowGives) {
+    open("yizhanPlane");
+    base::patch::install("HX::YizhanItem::index", [](const QVariantList&) { return 7; });
+    base::patch::install("HX::YizhanItem::key", [](const QVariantList&) { return QString("驿站甲"); });
+    server.setScript({.answersRequests = false});
+    tap(queue(3)->select_btn);
+    const int general = pickFirst();
+    base::patch::removeAll();
+    EXPECT_EQ(platform::settings::integer("驿站甲default_BDindex"), general);
+    EXPECT_THAT(requests(), ElementsAre(request("select_Yizhan", 7, general)));
 }
 
 TEST_F(Relay, AVideoFinishesAVisitOnceAfterTheNextLogin) {

@@ -74,6 +74,40 @@ TEST_F(Construction, TheTrainingLevelIsLockedUpToTheLevelOfTheLastFill) {
     EXPECT_EQ(building(5)->name_txt->text(), "训练场  <size=16>LV 24/50 <color=#84fa95>(0)</color></size>");
 }
 
+TEST_F(Construction, ARowThatCannotBeDrawnHearsNoPushesAndKeepsTheButtonsOfItsLastFill) {
+    open("jianshePlane");
+    const QString shown = building(1)->name_txt->text();
+    // Between the reset of a login and the new player, a fill finds no player to read.
+    beginLoginAgain();
+    ASSERT_FALSE(HX::account());
+    expectError("there is no Account");
+    panel()->jiansheplane->refill(5);
+    waitUntil([] { return bool(HX::account()); });
+
+    edit([](Player& player) { player.jiansheMissions.at(0).level = 30; });
+    EXPECT_EQ(building(1)->name_txt->text(), shown);
+    requests();
+    tap(building(1)->upgrate_btn);
+    EXPECT_THAT(requests(), ElementsAre("upgrade_JiansheSkill_skill(1)"));
+    open("jianshePlane");
+    EXPECT_EQ(building(1)->name_txt->text(), "国子监  <size=16>LV 30/50</size>");
+}
+
+TEST_F(Construction, ARowGoesByTheNumberThatItGivesAtEachPressAndConfirmation) {
+    edit([](Player& player) { player.jiansheMissions.at(0).time = 0; });
+    open("jianshePlane");
+    server.setScript({.answersRequests = false});
+    base::patch::install("HX::JiansheItem::index", [](const QVariantList&) { return 4; });
+    tap(building(1)->upgrate_btn);
+    base::patch::removeAll();
+    edit([](Player& player) { player.jiansheMissions.at(0).time = 100; });
+    tap(building(1)->complete_btn);
+    base::patch::install("HX::JiansheItem::index", [](const QVariantList&) { return 4; });
+    tap("确定");
+    base::patch::removeAll();
+    EXPECT_THAT(requests(), ElementsAre("upgrade_JiansheSkill_skill(4)", "complete_JiansheSkill_skill(4)"));
+}
+
 class Affairs : public ScreenTest {
 protected:
     base::Ref<HX::NeizhengItem> policy(int number) { return in<HX::NeizhengItem>(base::format("policy_{0}", number)); }
@@ -145,6 +179,21 @@ TEST_F(CityMenu, OpensOverEachCityPanelAndClosesOnTheWayToTheNext) {
         EXPECT_FALSE(menu->isActive());
     }
     EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(Affairs, APolicyGoesByTheNumberOfItsRowAtEachPressAndConfirmation) {
+    open("NeizhengSkill");
+    server.setScript({.answersRequests = false});
+    const auto row = policy(4);
+    edit([](Player& player) { player.qianghua_zhaoJian_time = 100; });
+    tap(row->complete_btn);
+    row->object().setName("policy_2");
+    tap("确定");
+    edit([](Player& player) { player.qianghua_zhaoJian_time = 0; });
+    row->object().setName("policy_5");
+    tap(row->upgrate_btn);
+    row->object().setName("policy_4");
+    EXPECT_THAT(requests(), ElementsAre("complete_neizheng_skill(2)", "upgrade_neizheng_skill(5)"));
 }
 
 } // namespace

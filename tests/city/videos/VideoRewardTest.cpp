@@ -65,6 +65,17 @@ TEST_F(Videos, ADoubledOnlineRewardTakesTheSameRoad) {
     EXPECT_EQ(pending(HX::keys::pendingOnlineReward), "");
 }
 
+TEST_F(Videos, EveryScreenButTheOnlineOnePlaysOnTheWelfarePanelsPlayer) {
+    edit([](Player& player) { player.vip_huangjin = 0; });
+    open("OnlineManage");
+    base::patch::install("HX::FuliManage::instanse", [](const QVariantList&) { return QVariant(); });
+    EXPECT_ANY_THROW(VideoReward::relayFinish.claim(2)) << "no welfare panel, no video";
+    EXPECT_EQ(logins(), 0);
+    tap(engine::find<HX::OnlineManage>()->douliangqu_btn_3);
+    base::patch::removeAll();
+    EXPECT_EQ(logins(), 1);
+}
+
 TEST_F(Videos, OneThatIsNotWatchedToItsEndGrantsNothing) {
     using enum SimulatedAds::Outcome;
     open("OnlineManage");

@@ -6,6 +6,7 @@
 #include "city/vip/VIPSow.h"
 #include "city/vip/VipPage.h"
 #include "city/vip/VipgiftItem.h"
+#include "city/welfare/FuliManage.h"
 #include "platform/Settings.h"
 #include "platform/SimulatedStore.h"
 #include "shell/rw/AutoScale.h"
@@ -36,6 +37,16 @@ protected:
         return std::ranges::count(server.takeMessages(), "Loginapp_login");
     }
 };
+
+TEST_F(Rewards, TheWelfarePanelWearsItsOwnBadgesAndTheOthersTheWelfarePanels) {
+    const auto welfare = HX::FuliManage::instanse();
+    base::patch::install("HX::FuliManage::instanse", [](const QVariantList&) { return QVariant(); });
+    expectError("there is no HX::FuliManage");
+    setVipGold(300);
+    base::patch::removeAll();
+    EXPECT_EQ(welfare->vip_btn->sprite(), welfare->vipSprites.at(1));
+    EXPECT_NE(in<HX::VipPage>("OnlineManage")->vip_btn->sprite(), welfare->vipSprites.at(1));
+}
 
 TEST_F(Rewards, FivePanelsShowTheVipProgressAndEachItsOwnDescription) {
     const int goldAtStart = HX::account()->vip_huangjin;
@@ -236,14 +247,14 @@ TEST_F(Rewards, AFreeDrawTakesThePlaceOfThePaidOne) {
 
 using SummaryPopup = SmallScene;
 
-TEST_F(SummaryPopup, TheSceneMayListTheItemLinesInItsOwnOrder) {
+TEST_F(SummaryPopup, TheItemLinesAreThoseTheSceneListsInItsOrder) {
     const QByteArray popup = R"(
         TextWidget { id: line }
         SceneObject { id: lines; TextWidget { id: green; text: "green" } TextWidget { id: blue; text: "blue" } }
         Dayrewards {
             content: lines; time_txt: line; star_3: line; star_4: line; star_5: line
             exp_zc: line; exp_lt: line; exp_ny: line; num_jc: line; num_tk: line; num_ls: line
-            itemLines: lines; LIST
+            LIST
         })";
     const auto lines = [] {
         QStringList texts;
@@ -254,7 +265,7 @@ TEST_F(SummaryPopup, TheSceneMayListTheItemLinesInItsOwnOrder) {
     load(QByteArray(popup).replace("LIST", "text_objects: [blue, green]"));
     EXPECT_THAT(lines(), ElementsAre("blue", "green"));
     load(QByteArray(popup).replace("LIST", ""));
-    EXPECT_THAT(lines(), ElementsAre("green", "blue"));
+    EXPECT_THAT(lines(), IsEmpty()) << "the texts below it are no item lines of their own accord";
 }
 
 } // namespace

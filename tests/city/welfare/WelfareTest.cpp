@@ -3,7 +3,6 @@
 #include "shell/dialogs/NumSelect.h"
 #include "shell/main/MainUIData.h"
 #include "support/screens/ScreenTest.h"
-#include "ui/Theme.h"
 
 namespace test {
 namespace {
@@ -38,9 +37,9 @@ TEST_F(Welfare, TheMonthlyCardWarnsOfItsEndAndPaysOnceADay) {
     endIn(0);
     EXPECT_FALSE(panel()->yueka_btn->isInteractable());
     endIn(fiveDays);
-    EXPECT_EQ(panel()->yueka_txt->color(), ui::Theme::gradeRed);
+    EXPECT_EQ(panel()->yueka_txt->color(), QColor(Qt::red));
     endIn(fiveDays + 1);
-    EXPECT_EQ(panel()->yueka_txt->color(), ui::Theme::paper);
+    EXPECT_EQ(panel()->yueka_txt->color(), QColor(Qt::white));
     // Midnight in the game's zone, where the day before has eight hours to go in Greenwich.
     endIn(12 * 3600);
     EXPECT_EQ(panel()->yueka_txt->text(), "有效日期:2026年03月03日");

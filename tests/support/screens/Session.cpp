@@ -48,6 +48,12 @@ void Session::enterMainScene(const QString& accountName) {
     render();
 }
 
+void Session::beginLoginAgain() {
+    HX::logInAgain();
+    clock.advance(engine::Stage::frameTime);
+    engine::stage().frame();
+}
+
 void Session::frames(int count) {
     // The server is heard often enough for its heartbeat and its once-a-second pushes, and at the end.
     constexpr int framesBetweenSettles = 6;

@@ -24,6 +24,9 @@ public:
     /// The short way in: starts the game, logs in and loads the main scene at once.
     void enterMainScene(const QString& accountName = standin::account::veteran);
 
+    /// Begins a login again and runs its first frame, in which there is no player until the new one is announced.
+    void beginLoginAgain();
+
     void frames(int count = 1);
     /// Lets that much game time pass, frame by frame.
     void wait(double seconds);
