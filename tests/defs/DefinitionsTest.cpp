@@ -69,6 +69,7 @@ TEST_F(Definitions, BasicCodecsCheckAndConvert) {
         {"FLOAT", 1, false, "0000803f"},
         {"FLOAT", 1.0, true, "0000803f"},
         {"FLOAT", 1e39, false, "0000807f"},
+        {"FLOAT", "1e39", false, "0000807f"},
         {"DOUBLE", infinity, false, "000000000000f07f"},
         {"STRING", 123, false, "31323300"},
         {"UNICODE", "关", true, "03000000 e585b3"},
