@@ -11,6 +11,9 @@ template <class Wire>
 inline constexpr const char* wireTypeName = nullptr;
 template <class Wire>
 inline constexpr bool isBasicType = false;
+/// The type id of a record or a list.
+template <class Wire>
+inline constexpr quint16 wireTypeId = 0;
 
 /// The codec of a basic type. It converts what it is given, as a script's numbers need.
 template <class Wire>
@@ -41,6 +44,17 @@ private:
     const char* typeName() const override { return wireTypeName<Wire>; }
 };
 
+[[noreturn]] void throwUnexpectedCodec(const DATATYPE_BASE* codec, const char* expected);
+
+/// The codec of a record or a list as the definitions hold it. A patch may have put another there: one of another
+/// type, or none, throws.
+template <class Wire>
+const CompositeCodec<Wire>& expectCodec(const DATATYPE_BASE* codec) {
+    if (const auto* typed = dynamic_cast<const CompositeCodec<Wire>*>(codec))
+        return *typed;
+    throwUnexpectedCodec(codec, wireTypeName<Wire>);
+}
+
 template <class Wire>
 typename Wire::Value readValue(MemoryStream& stream) {
     return CompositeCodec<Wire>::createFromStreamEx(stream);
@@ -68,8 +82,12 @@ void writeValue(Bundle& bundle, const typename Wire::Value& value) {
     inline void writeValue<Wire>(Bundle & bundle, const Type& value) {                                                 \
         bundle.write##Primitive(value);                                                                                \
     }
-#define RECORD_CODEC(id, Record) NAME_CODEC(CompositeCodec, Record)
-#define LIST_CODEC(id, Element) NAME_CODEC(CompositeCodec, AnonymousArray_##id)
+#define COMPOSITE_CODEC(id, Wire)                                                                                      \
+    NAME_CODEC(CompositeCodec, Wire)                                                                                   \
+    template <>                                                                                                        \
+    inline constexpr quint16 wireTypeId<Wire> = id;
+#define RECORD_CODEC(id, Record) COMPOSITE_CODEC(id, Record)
+#define LIST_CODEC(id, Element) COMPOSITE_CODEC(id, AnonymousArray_##id)
 
 BASIC_TYPES(BASIC_CODEC)
 RECORD_TYPES(RECORD_CODEC)
@@ -78,6 +96,7 @@ LIST_TYPES(LIST_CODEC)
 #undef LIST_CODEC
 #undef RECORD_CODEC
 #undef BASIC_CODEC
+#undef COMPOSITE_CODEC
 #undef NAME_CODEC
 
 } // namespace Veltor
