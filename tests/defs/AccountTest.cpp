@@ -146,6 +146,24 @@ TEST_F(Player, IdsWidenWhereTheModuleUsesNoAliases) {
     EXPECT_THAT(events, ElementsAre("onPropertiesChanged", "onshowplayerplane"));
 }
 
+TEST(PlayerState, ScriptsSeeTheFieldsInTheirOrder) {
+    QStringList fields;
+    const QMetaObject& meta = Account::staticMetaObject;
+    for (int index = meta.propertyOffset(); index < meta.propertyCount(); ++index) {
+        if (meta.property(index).isWritable())
+            fields << meta.property(index).name();
+    }
+    EXPECT_EQ(fields.join(' '),
+              "armygroup_1_bings_one armygroup_1_bings_two armygroup_2_bings_one "
+              "armygroup_2_bings_two armygroup_3_bings_one armygroup_3_bings_two jiansheMissions "
+              "yizhanMissions xunlianchangMissions bingbuMissions specialEvents mythzbs "
+              "zhandouliRankings huangjinRankings baiyiRankings jingjiTargets jingjiRankings bagitems "
+              "zbitems tiantanBds xunbaos hall_mails mails bds jlindex_dayRankings "
+              "lastjlindex_dayRankings yunshus lottery_jingongdians yunshu_bings yunshu_detects "
+              "weiwang_jls weiwang_bags quitgame_show dayrewards jlindex_days yuanZheng_process "
+              "yuanZheng_bings wufang_bings difang_bings");
+}
+
 TEST_F(Player, OneGeneralReplacesTheFirstOfHisNumberOrIsAppended) {
     player.onUpgdate_bds({{.index = 4}, {.index = 5}, {.index = 4}});
     player.onbdUpgdate({.index = 4, .level = 9});
