@@ -23,10 +23,13 @@ void addType(const QString& name, quint16 id, std::shared_ptr<DATATYPE_BASE> cod
     addTypeId(name, id);
 }
 
-/// A record or a list has no default value in the definitions.
+/// A record or a list takes its default from the codec filed under its type id, which makes none of its own.
 template <class Wire>
 QVariant defaultValue(const typename Wire::Value& first) {
-    return isBasicType<Wire> ? QVariant::fromValue(first) : QVariant();
+    if constexpr (isBasicType<Wire>)
+        return QVariant::fromValue(first);
+    else
+        return EntityDef::id2datatypes.at(wireTypeId<Wire>)->parseDefaultValStr(QString());
 }
 
 void addProperty(ScriptModule& module, qint16 alias, quint16 utype, const QString& name, quint32 flags,

@@ -43,6 +43,15 @@ TEST_F(Definitions, AResetBuildsEveryTableAgainFromNewObjects) {
     EXPECT_EQ(EntityDef::moduledefs.at("Account")->methods.size(), 167u);
 }
 
+TEST_F(Definitions, ARecordOrAListPropertyTakesItsDefaultFromItsCodec) {
+    base::patch::install("Veltor::DATATYPE_BASE::parseDefaultValStr", [](const QVariantList&) { return QVariant(7); });
+    EntityDef::reset();
+    const auto& properties = EntityDef::moduledefs.at("Account")->propertys;
+    EXPECT_EQ(properties.at("baihu")->defaultVal, 7);
+    EXPECT_EQ(properties.at("jingjiTargeted")->defaultVal, 7);
+    EXPECT_EQ(properties.at("VIP_gift")->defaultVal, 0);
+}
+
 TEST_F(Definitions, BasicCodecsCheckAndConvert) {
     constexpr double infinity = std::numeric_limits<double>::infinity();
     const struct {
