@@ -2,7 +2,6 @@
 
 #include "defs/Codecs.h"
 #include "defs/EntityDecoding.h"
-#include "defs/EntityDef.h"
 #include "defs/EntityProxies.h"
 
 namespace Veltor {
@@ -11,13 +10,10 @@ namespace {
 /// Records and lists are read by the codec that the definitions file under the type's id.
 template <class Wire>
 typename Wire::Value readProperty(MemoryStream& stream) {
-    if constexpr (isBasicType<Wire>) {
+    if constexpr (isBasicType<Wire>)
         return readValue<Wire>(stream);
-    } else {
-        const auto& codecs = EntityDef::id2datatypes;
-        const auto found = codecs.find(wireTypeId<Wire>);
-        return expectCodec<Wire>(found == codecs.end() ? nullptr : found->second.get()).createFromStreamEx(stream);
-    }
+    else
+        return registeredCodec<Wire>().createFromStreamEx(stream);
 }
 
 template <class Wire, class Value = typename Wire::Value>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "defs/DataType.h"
+#include "defs/EntityDef.h"
 #include "defs/Lists.h"
 #include "net/framing/Bundle.h"
 
@@ -53,6 +54,13 @@ const CompositeCodec<Wire>& expectCodec(const DATATYPE_BASE* codec) {
     if (const auto* typed = dynamic_cast<const CompositeCodec<Wire>*>(codec))
         return *typed;
     throwUnexpectedCodec(codec, wireTypeName<Wire>);
+}
+
+/// The codec that the definitions file under the type id of a record or a list.
+template <class Wire>
+const CompositeCodec<Wire>& registeredCodec() {
+    const auto found = EntityDef::id2datatypes.find(wireTypeId<Wire>);
+    return expectCodec<Wire>(found == EntityDef::id2datatypes.end() ? nullptr : found->second.get());
 }
 
 template <class Wire>
