@@ -148,7 +148,10 @@ template <class Wire>
 QVariant BasicCodec<Wire>::parseDefaultValStr(const QString& text) const {
     PATCHABLE_AT(SlotsOf<Wire>::parse.slot, QVariant, this, text);
     using Value = typename Wire::Value;
-    return QVariant::fromValue(convert<Value>(text).value_or(Value()));
+    if constexpr (std::is_floating_point_v<Value>) // at the codec's own precision, unlike a value to be written
+        return QVariant::fromValue(parse<Value>(text).value_or(Value()));
+    else
+        return QVariant::fromValue(convert<Value>(text).value_or(Value()));
 }
 
 template <class Wire>

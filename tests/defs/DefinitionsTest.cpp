@@ -111,6 +111,7 @@ TEST(BasicCodec, ATextThatDoesNotParseGivesTheZeroDefault) {
     EXPECT_EQ(DATATYPE_INT8().parseDefaultValStr("200"), 0);
     EXPECT_EQ(DATATYPE_UINT32().parseDefaultValStr("-1"), 0);
     EXPECT_EQ(DATATYPE_DOUBLE().parseDefaultValStr("2.5e1"), 25);
+    EXPECT_EQ(DATATYPE_FLOAT().parseDefaultValStr("1e39"), 0.0f);
     EXPECT_EQ(DATATYPE_STRING().parseDefaultValStr("a"), "a");
     EXPECT_EQ(DATATYPE_BLOB().parseDefaultValStr("a"), QByteArray());
 }
