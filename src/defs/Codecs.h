@@ -12,7 +12,6 @@ template <class Wire>
 inline constexpr const char* wireTypeName = nullptr;
 template <class Wire>
 inline constexpr bool isBasicType = false;
-/// The type id of a record or a list.
 template <class Wire>
 inline constexpr quint16 wireTypeId = 0;
 
@@ -82,6 +81,8 @@ void writeValue(Bundle& bundle, const typename Wire::Value& value) {
     NAME_CODEC(BasicCodec, Wire)                                                                                       \
     template <>                                                                                                        \
     inline constexpr bool isBasicType<Wire> = true;                                                                    \
+    template <>                                                                                                        \
+    inline constexpr quint16 wireTypeId<Wire> = id;                                                                    \
     template <>                                                                                                        \
     inline Type readValue<Wire>(MemoryStream & stream) {                                                               \
         return stream.read##Primitive();                                                                               \

@@ -31,6 +31,15 @@ TEST_F(Definitions, NoRowSharesItsNameOrIdWithAnother) {
     EXPECT_FALSE(module.propertys.at("baihu")->defaultVal.isValid());
 }
 
+TEST_F(Definitions, AMethodTakesTheCodecsOfItsArgumentsByTypeId) {
+    EntityDef::datatypes["INT32"] = std::make_shared<DATATYPE_INT32>();
+    EntityDef::datatypes["AnonymousArray_94"] = std::make_shared<DATATYPE_AnonymousArray_94>();
+    EntityDef::initScriptModules();
+    const auto& byId = EntityDef::id2datatypes;
+    EXPECT_EQ(EntityDef::moduledefs.at("Account")->idmethods.at(32)->args,
+              (std::vector{byId.at(24), byId.at(8), byId.at(94)}));
+}
+
 TEST_F(Definitions, AResetBuildsEveryTableAgainFromNewObjects) {
     const auto oldModule = EntityDef::moduledefs.at("Account");
     const auto oldCodec = EntityDef::id2datatypes.at(24);
