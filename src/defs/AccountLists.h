@@ -7,9 +7,10 @@
 ///
 /// The queues of construction, relay stations, training ground, armament and special events; the mythic beasts; the
 /// rankings and the arena's targets and ranking; the bag and the equipment store; the temple's candidates; the
-/// treasure-hunt log, the operator's pending recharges and the mail box; the generals owned; the day's challenge; the
-/// convoys; the escort's army list and what the scouts found; the prestige shops' generals and items; the maintenance
-/// notice; the daily rewards; the expedition's progress and army list.
+/// treasure-hunt log, the operator's pending recharges and the mail box; the generals owned; the rankings of the day's
+/// challenge; the convoys; the lottery's ranking; the escort's army list and what the scouts found; the prestige shops'
+/// generals and items; the maintenance notice; the daily rewards and the day's challenge; the expedition's progress and
+/// army list.
 ///
 /// OWN(wire type of the elements, name, the call that carries nothing but this list, the event that follows it)
 /// NAMED(wire type of the elements, name, the call that takes the list's name first)
