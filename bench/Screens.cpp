@@ -78,7 +78,9 @@ private:
 };
 
 #define LIST_PUSH(Wire, name, ...) {#name, [](Player& player) { player.push(player.name); }},
-const std::pair<const char*, void (*)(Player&)> listPushes[] = {ACCOUNT_LISTS(LIST_PUSH, LIST_PUSH)};
+#define NO_PUSH(...)
+const std::pair<const char*, void (*)(Player&)> listPushes[] = {ACCOUNT_LISTS(LIST_PUSH, LIST_PUSH, NO_PUSH)};
+#undef NO_PUSH
 #undef LIST_PUSH
 
 /// Opens each panel for the first time, which is when it makes its cells, and has every list pushed while it is open.

@@ -43,13 +43,12 @@ public:
     SCRIPT_FIELD(std::vector<Veltor::jingjibd>, armygroup_3_bings_one)
     SCRIPT_FIELD(Veltor::v2, armygroup_3_bings_two)
 
-    /// What the server pushes as lists.
+    /// What the server pushes as lists, and the maintenance notice, which is empty when there is none.
 #define DECLARE_LIST(Wire, name, ...) SCRIPT_FIELD(std::vector<Veltor::Wire::Value>, name)
-    ACCOUNT_LISTS(DECLARE_LIST, DECLARE_LIST)
+#define DECLARE_TEXT(name, ...) SCRIPT_FIELD(QString, name)
+    ACCOUNT_LISTS(DECLARE_LIST, DECLARE_LIST, DECLARE_TEXT)
+#undef DECLARE_TEXT
 #undef DECLARE_LIST
-
-    /// The maintenance notice; empty when there is none.
-    SCRIPT_FIELD(QString, quitgame_show)
 
     /// The player's and the enemy's battle slots. An empty slot holds general 0.
     SCRIPT_FIELD(std::vector<Veltor::bd>, wufang_bings, std::vector<Veltor::bd>(battleSlotCount))

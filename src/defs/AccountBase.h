@@ -54,7 +54,7 @@ public:                                                                         
 
 private:
     void updateProperty(const Property& property, MemoryStream& stream);
-    void replayProperty(const Property& property);
+    void replayProperty(quint16 alias);
 };
 
 } // namespace Veltor

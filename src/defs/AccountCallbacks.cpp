@@ -30,10 +30,10 @@ std::vector<NamedField<Value>> fieldsOfType(Account& player) {
             fields.push_back({name, &field});
     };
 #define CONSIDER_LIST(Wire, name, ...) consider(#name, player.name);
+#define CONSIDER_TEXT(name, ...) consider(#name, player.name);
 #define CONSIDER_PROPERTY(alias, utype, Wire, name, ...) consider(#name, player.name);
-    ACCOUNT_LISTS(CONSIDER_LIST, CONSIDER_LIST)
+    ACCOUNT_LISTS(CONSIDER_LIST, CONSIDER_LIST, CONSIDER_TEXT)
     ACCOUNT_PROPERTIES(CONSIDER_PROPERTY, CONSIDER_PROPERTY)
-    consider("quitgame_show", player.quitgame_show);
     return fields;
 }
 
@@ -76,7 +76,7 @@ void notify(void (PlayerNotices::*show)(const QString&), const QString& text) {
         Event::fireOut(event);                                                                                         \
     }
 #define SET_BY_NAME(...)
-ACCOUNT_LISTS(REPLACES_LIST, SET_BY_NAME)
+ACCOUNT_LISTS(REPLACES_LIST, SET_BY_NAME, SET_BY_NAME)
 
 void Account::onbdUpgdate(bd general) {
     if (const auto owned = std::ranges::find(bds, general.index, &bd::index); owned != bds.end())

@@ -72,8 +72,11 @@ std::optional<Value> convert(const QVariant& value) {
 
 template <std::floating_point Value>
 std::optional<Value> convert(const QVariant& value) {
-    if (holds<QString>(value))
-        return parse<Value>(value.toString());
+    // Text is read as a double first, like any other number, so a float beyond range is written as infinity.
+    if (holds<QString>(value)) {
+        const auto number = parse<double>(value.toString());
+        return number ? std::optional(static_cast<Value>(*number)) : std::nullopt;
+    }
     if (!value.isValid() || (VLTMath::isNumeric(value) && !isCharacter(value)))
         return static_cast<Value>(value.toDouble());
     return std::nullopt;
@@ -145,7 +148,10 @@ template <class Wire>
 QVariant BasicCodec<Wire>::parseDefaultValStr(const QString& text) const {
     PATCHABLE_AT(SlotsOf<Wire>::parse.slot, QVariant, this, text);
     using Value = typename Wire::Value;
-    return QVariant::fromValue(convert<Value>(text).value_or(Value()));
+    if constexpr (std::is_floating_point_v<Value>) // at the codec's own precision, unlike a value to be written
+        return QVariant::fromValue(parse<Value>(text).value_or(Value()));
+    else
+        return QVariant::fromValue(convert<Value>(text).value_or(Value()));
 }
 
 template <class Wire>

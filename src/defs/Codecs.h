@@ -1,6 +1,7 @@
 #pragma once
 
 #include "defs/DataType.h"
+#include "defs/EntityDef.h"
 #include "defs/Lists.h"
 #include "net/framing/Bundle.h"
 
@@ -11,6 +12,8 @@ template <class Wire>
 inline constexpr const char* wireTypeName = nullptr;
 template <class Wire>
 inline constexpr bool isBasicType = false;
+template <class Wire>
+inline constexpr quint16 wireTypeId = 0;
 
 /// The codec of a basic type. It converts what it is given, as a script's numbers need.
 template <class Wire>
@@ -41,6 +44,24 @@ private:
     const char* typeName() const override { return wireTypeName<Wire>; }
 };
 
+[[noreturn]] void throwUnexpectedCodec(const DATATYPE_BASE* codec, const char* expected);
+
+/// The codec of a record or a list as the definitions hold it. A patch may have put another there: one of another
+/// type, or none, throws.
+template <class Wire>
+const CompositeCodec<Wire>& expectCodec(const DATATYPE_BASE* codec) {
+    if (const auto* typed = dynamic_cast<const CompositeCodec<Wire>*>(codec))
+        return *typed;
+    throwUnexpectedCodec(codec, wireTypeName<Wire>);
+}
+
+/// The codec that the definitions file under the type id of a record or a list.
+template <class Wire>
+const CompositeCodec<Wire>& registeredCodec() {
+    const auto found = EntityDef::id2datatypes.find(wireTypeId<Wire>);
+    return expectCodec<Wire>(found == EntityDef::id2datatypes.end() ? nullptr : found->second.get());
+}
+
 template <class Wire>
 typename Wire::Value readValue(MemoryStream& stream) {
     return CompositeCodec<Wire>::createFromStreamEx(stream);
@@ -61,6 +82,8 @@ void writeValue(Bundle& bundle, const typename Wire::Value& value) {
     template <>                                                                                                        \
     inline constexpr bool isBasicType<Wire> = true;                                                                    \
     template <>                                                                                                        \
+    inline constexpr quint16 wireTypeId<Wire> = id;                                                                    \
+    template <>                                                                                                        \
     inline Type readValue<Wire>(MemoryStream & stream) {                                                               \
         return stream.read##Primitive();                                                                               \
     }                                                                                                                  \
@@ -68,8 +91,12 @@ void writeValue(Bundle& bundle, const typename Wire::Value& value) {
     inline void writeValue<Wire>(Bundle & bundle, const Type& value) {                                                 \
         bundle.write##Primitive(value);                                                                                \
     }
-#define RECORD_CODEC(id, Record) NAME_CODEC(CompositeCodec, Record)
-#define LIST_CODEC(id, Element) NAME_CODEC(CompositeCodec, AnonymousArray_##id)
+#define COMPOSITE_CODEC(id, Wire)                                                                                      \
+    NAME_CODEC(CompositeCodec, Wire)                                                                                   \
+    template <>                                                                                                        \
+    inline constexpr quint16 wireTypeId<Wire> = id;
+#define RECORD_CODEC(id, Record) COMPOSITE_CODEC(id, Record)
+#define LIST_CODEC(id, Element) COMPOSITE_CODEC(id, AnonymousArray_##id)
 
 BASIC_TYPES(BASIC_CODEC)
 RECORD_TYPES(RECORD_CODEC)
@@ -78,6 +105,7 @@ LIST_TYPES(LIST_CODEC)
 #undef LIST_CODEC
 #undef RECORD_CODEC
 #undef BASIC_CODEC
+#undef COMPOSITE_CODEC
 #undef NAME_CODEC
 
 } // namespace Veltor

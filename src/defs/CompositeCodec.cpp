@@ -111,6 +111,11 @@ struct SlotsOf {
 
 } // namespace
 
+void throwUnexpectedCodec(const DATATYPE_BASE* codec, const char* expected) {
+    throw base::Error(base::format("the definitions hold {0} in place of the codec of {1}",
+                                   codec ? codec->toString() : QStringLiteral("no codec"), expected));
+}
+
 template <class Wire>
 auto CompositeCodec<Wire>::createFromStreamEx(MemoryStream& stream) -> Value {
     PATCHABLE_AT(SlotsOf<Wire>::read.slot, Value, stream);

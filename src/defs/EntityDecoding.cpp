@@ -45,10 +45,10 @@ bool reportsReplay(const Entity& entity, const Property& property) {
 
 } // namespace
 
-std::optional<quint16> readCallHead(const QString& moduleName, MemoryStream& stream) {
+std::shared_ptr<const Method> readCallHead(const QString& moduleName, MemoryStream& stream) {
     const auto module = moduleNamed(moduleName);
     const auto id = readHead(*module, stream, module->useMethodDescrAlias);
-    return id ? std::optional(lookUp(module->idmethods, *id, "method")->methodUtype) : std::nullopt;
+    return id ? lookUp(module->idmethods, *id, "method") : nullptr;
 }
 
 void forEachUpdate(const QString& moduleName, MemoryStream& stream, const PropertyAction& readValue) {
@@ -61,11 +61,12 @@ void forEachUpdate(const QString& moduleName, MemoryStream& stream, const Proper
     }
 }
 
-void forEachReplay(const QString& moduleName, const Entity& entity, const PropertyAction& runHook) {
+void forEachReplay(const QString& moduleName, const Entity& entity, std::span<const quint16> aliases,
+                   const std::function<void(quint16 alias)>& runHook) {
     const auto module = moduleNamed(moduleName);
-    for (const auto& [name, property] : module->propertys) {
-        if (reportsReplay(entity, *property))
-            runHook(*property);
+    for (const quint16 alias : aliases) {
+        if (reportsReplay(entity, *lookUp(module->idpropertys, alias, "property")))
+            runHook(alias);
     }
 }
 
@@ -86,10 +87,10 @@ void updateBuiltIn(Entity& entity, const Property& property, MemoryStream& strea
     }
 }
 
-void replayBuiltIn(Entity& entity, const Property& property) {
-    switch (property.properUtype) {
-    case Position: entity.onPositionChanged(Vector3(entity.position)); break;
-    case Direction: entity.onDirectionChanged(Vector3(entity.direction)); break;
+void replayBuiltIn(Entity& entity, quint16 alias) {
+    switch (alias) {
+    case PositionAlias: entity.onPositionChanged(Vector3(entity.position)); break;
+    case DirectionAlias: entity.onDirectionChanged(Vector3(entity.direction)); break;
     }
 }
 

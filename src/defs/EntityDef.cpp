@@ -10,7 +10,7 @@ namespace {
 
 constexpr quint16 accountModuleId = 1;
 
-using TypeNames = std::initializer_list<const char*>;
+using TypeIds = std::initializer_list<quint16>;
 
 /// Gives the codec that is filed under `name` its type id.
 void addTypeId(const QString& name, quint16 id) {
@@ -23,10 +23,13 @@ void addType(const QString& name, quint16 id, std::shared_ptr<DATATYPE_BASE> cod
     addTypeId(name, id);
 }
 
-/// A record or a list has no default value in the definitions.
+/// A record or a list takes its default from the codec filed under its type id, which makes none of its own.
 template <class Wire>
 QVariant defaultValue(const typename Wire::Value& first) {
-    return isBasicType<Wire> ? QVariant::fromValue(first) : QVariant();
+    if constexpr (isBasicType<Wire>)
+        return QVariant::fromValue(first);
+    else
+        return EntityDef::id2datatypes.at(wireTypeId<Wire>)->parseDefaultValStr(QString());
 }
 
 void addProperty(ScriptModule& module, qint16 alias, quint16 utype, const QString& name, quint32 flags,
@@ -36,18 +39,18 @@ void addProperty(ScriptModule& module, qint16 alias, quint16 utype, const QStrin
 }
 
 std::shared_ptr<Method> addMethod(ScriptModule& module, qint16 alias, quint16 utype, const QString& name,
-                                  TypeNames argumentTypes) {
+                                  TypeIds argumentTypes) {
     Method method{.name = name, .methodUtype = utype, .aliasID = alias, .args = {}};
-    for (const char* type : argumentTypes)
-        method.args.push_back(EntityDef::datatypes.at(type));
+    for (const quint16 type : argumentTypes)
+        method.args.push_back(EntityDef::id2datatypes.at(type));
     return module.methods[name] = std::make_shared<Method>(std::move(method));
 }
 
-void addServerCall(ScriptModule& module, qint16 alias, quint16 utype, const QString& name, TypeNames argumentTypes) {
+void addServerCall(ScriptModule& module, qint16 alias, quint16 utype, const QString& name, TypeIds argumentTypes) {
     module.idmethods[alias] = addMethod(module, alias, utype, name, argumentTypes);
 }
 
-void addRequest(ScriptModule& module, quint16 utype, const QString& name, TypeNames argumentTypes) {
+void addRequest(ScriptModule& module, quint16 utype, const QString& name, TypeIds argumentTypes) {
     module.base_methods[name] = module.idbase_methods[utype] =
         addMethod(module, Method::noAlias, utype, name, argumentTypes);
 }
@@ -116,11 +119,11 @@ void EntityDef::initScriptModules() {
     addProperty(*module, alias, utype, #name, Property::ED_FLAG_BASE_AND_CLIENT, defaultValue<Wire>(first));
     ACCOUNT_PROPERTIES(ADD_PROPERTY, ADD_PROPERTY)
 
-#define TYPE_NAME(Wire, name) #Wire
+#define TYPE_ID(Wire, name) wireTypeId<Wire>
 #define ADD_SERVER_CALL(alias, utype, name, ...) addServerCall(*module, alias, utype, #name, {__VA_ARGS__});
 #define ADD_REQUEST(utype, name, ...) addRequest(*module, utype, #name, {__VA_ARGS__});
-    ACCOUNT_SERVER_CALLS(ADD_SERVER_CALL, TYPE_NAME)
-    ACCOUNT_REQUESTS(ADD_REQUEST, TYPE_NAME)
+    ACCOUNT_SERVER_CALLS(ADD_SERVER_CALL, TYPE_ID)
+    ACCOUNT_REQUESTS(ADD_REQUEST, TYPE_ID)
 }
 
 } // namespace Veltor

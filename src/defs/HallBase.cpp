@@ -22,8 +22,9 @@ void HallBase::onUpdatePropertys(MemoryStream& stream) {
 
 void HallBase::callPropertysSetMethods() {
     PATCHABLE();
-    decoding::forEachReplay(moduleName, *this,
-                            [this](const Property& property) { decoding::replayBuiltIn(*this, property); });
+    static constexpr quint16 aliases[] = {decoding::DirectionAlias, decoding::PositionAlias};
+    decoding::forEachReplay(moduleName, *this, aliases,
+                            [this](quint16 alias) { decoding::replayBuiltIn(*this, alias); });
 }
 
 } // namespace Veltor

@@ -9,13 +9,22 @@
 /// How a proxy's source file turns its rows into methods: `ROWS(X, WIRE_PAIR)`, where X says DEFINE_REQUEST.
 namespace Veltor {
 
+/// Records and lists are written by the codec that the definitions file under the type's id.
+template <class Wire>
+void writeArgument(Bundle& bundle, const typename Wire::Value& value) {
+    if constexpr (isBasicType<Wire>)
+        writeValue<Wire>(bundle, value);
+    else
+        registeredCodec<Wire>().addToStreamEx(bundle, value);
+}
+
 template <class... Wires>
 void sendRequest(EntityCall& proxy, const QString& name, const typename Wires::Value&... arguments) {
     Bundle* const bundle = proxy.newCall(name, 0);
     if (!bundle)
         return;
     try {
-        (writeValue<Wires>(*bundle, arguments), ...);
+        (writeArgument<Wires>(*bundle, arguments), ...);
     } catch (const std::exception& error) {
         proxy.bundle.reset(); // or the next request would take this half-written one along
         Dbg::ERROR_MSG(base::format("{0}::{1}: not sent, {2}", proxy.className, name, error.what()));

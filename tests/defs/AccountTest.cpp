@@ -54,6 +54,65 @@ TEST_F(Player, IsSilentUntilInitialisedAndThenReplaysInNameOrder) {
     EXPECT_THAT(events, IsEmpty());
 }
 
+TEST_F(Player, TheReplayGoesByAliasInNameOrderAndAMissingAliasThrows) {
+    // As base properties, the position and the direction are replayed outside the world too, and show where they fall.
+    const auto& properties = EntityDef::moduledefs.at("Account")->idpropertys;
+    for (const quint16 alias : {1, 2})
+        properties.at(alias)->properFlags = Property::ED_FLAG_BASE_AND_CLIENT;
+    for (const char* hook : {"onDirectionChanged", "onPositionChanged"})
+        base::patch::install(QString("Veltor::Entity::") + hook, [this, hook](const QVariantList&) {
+            events.append(hook);
+            return QVariant();
+        });
+    player.callPropertysSetMethods();
+    const auto around = [&](const char* hook) { return events.mid(events.indexOf(hook) - 1, 3); };
+    EXPECT_THAT(around("onDirectionChanged"),
+                ElementsAre("onCurentZhanyiChanged", "onDirectionChanged", "onFuhuaState_1Changed"));
+    EXPECT_THAT(around("onPositionChanged"),
+                ElementsAre("onPropertiesChanged", "onPositionChanged", "onQianghua_liangshi_levelChanged"));
+
+    EntityDef::moduledefs.at("Account")->idpropertys.erase(41);
+    EXPECT_THROW(player.callPropertysSetMethods(), base::Error);
+}
+
+TEST_F(Player, RecordsAndListsAreReadOnlyByTheCodecsThatTheDefinitionsHoldForThem) {
+    const QByteArray beast = hex("00 0a") + test::int32Run(1, 12);
+    const QByteArray targets = hex("00 25 01000000 05000000");
+    const QByteArray intsCall = hex("00 09") + "jingjiTargeted" + hex("00 01000000 05000000");
+    auto& codecs = EntityDef::id2datatypes;
+    const auto intsArguments = []() -> auto& {
+        return EntityDef::moduledefs.at("Account")->idmethods.at(9)->args;
+    };
+    // A list of INT32s under another type id is another type.
+    const struct {
+        std::function<void()> breakDefinitions;
+        QByteArray message;
+        bool isCall;
+    } cases[] = {
+        {[&] { codecs[36] = codecs.at(24); }, beast, false},
+        {[&] { codecs.erase(36); }, beast, false},
+        {[&] { codecs[74] = codecs.at(57); }, targets, false},
+        {[&] { intsArguments().at(1) = codecs.at(57); }, intsCall, true},
+        {[&] { intsArguments().pop_back(); }, intsCall, true},
+    };
+    for (const auto& [breakDefinitions, message, isCall] : cases) {
+        SCOPED_TRACE(message.toHex().toStdString());
+        const auto deliver = [&] { isCall ? call(message) : update(message); };
+        EntityDef::reset();
+        deliver();
+        EXPECT_NE(std::tie(player.baihu, player.jingjiTargeted), std::tuple(mythzb(), std::vector<int>()));
+
+        player.baihu = {};
+        player.jingjiTargeted = {};
+        takeEvents();
+        breakDefinitions();
+        EXPECT_THROW(deliver(), base::Error);
+        EXPECT_EQ(player.baihu, mythzb());
+        EXPECT_THAT(player.jingjiTargeted, IsEmpty());
+        EXPECT_THAT(events, IsEmpty());
+    }
+}
+
 TEST_F(Player, PositionAndDirectionReportOnlyInTheWorld) {
     const QByteArray position = hex("00 01 0000803f 00000040 00004040");
     update(position + hex("00 03 07000000") + moneyNine);
@@ -85,6 +144,24 @@ TEST_F(Player, IdsWidenWhereTheModuleUsesNoAliases) {
     update(hex("0000 2900 05000000"));
     call(hex("0000 21 03000000"));
     EXPECT_THAT(events, ElementsAre("onPropertiesChanged", "onshowplayerplane"));
+}
+
+TEST(PlayerState, ScriptsSeeTheFieldsInTheirOrder) {
+    QStringList fields;
+    const QMetaObject& meta = Account::staticMetaObject;
+    for (int index = meta.propertyOffset(); index < meta.propertyCount(); ++index) {
+        if (meta.property(index).isWritable())
+            fields << meta.property(index).name();
+    }
+    EXPECT_EQ(fields.join(' '),
+              "armygroup_1_bings_one armygroup_1_bings_two armygroup_2_bings_one "
+              "armygroup_2_bings_two armygroup_3_bings_one armygroup_3_bings_two jiansheMissions "
+              "yizhanMissions xunlianchangMissions bingbuMissions specialEvents mythzbs "
+              "zhandouliRankings huangjinRankings baiyiRankings jingjiTargets jingjiRankings bagitems "
+              "zbitems tiantanBds xunbaos hall_mails mails bds jlindex_dayRankings "
+              "lastjlindex_dayRankings yunshus lottery_jingongdians yunshu_bings yunshu_detects "
+              "weiwang_jls weiwang_bags quitgame_show dayrewards jlindex_days yuanZheng_process "
+              "yuanZheng_bings wufang_bings difang_bings");
 }
 
 TEST_F(Player, OneGeneralReplacesTheFirstOfHisNumberOrIsAppended) {

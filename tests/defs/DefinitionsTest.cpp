@@ -31,6 +31,15 @@ TEST_F(Definitions, NoRowSharesItsNameOrIdWithAnother) {
     EXPECT_FALSE(module.propertys.at("baihu")->defaultVal.isValid());
 }
 
+TEST_F(Definitions, AMethodTakesTheCodecsOfItsArgumentsByTypeId) {
+    EntityDef::datatypes["INT32"] = std::make_shared<DATATYPE_INT32>();
+    EntityDef::datatypes["AnonymousArray_94"] = std::make_shared<DATATYPE_AnonymousArray_94>();
+    EntityDef::initScriptModules();
+    const auto& byId = EntityDef::id2datatypes;
+    EXPECT_EQ(EntityDef::moduledefs.at("Account")->idmethods.at(32)->args,
+              (std::vector{byId.at(24), byId.at(8), byId.at(94)}));
+}
+
 TEST_F(Definitions, AResetBuildsEveryTableAgainFromNewObjects) {
     const auto oldModule = EntityDef::moduledefs.at("Account");
     const auto oldCodec = EntityDef::id2datatypes.at(24);
@@ -41,6 +50,15 @@ TEST_F(Definitions, AResetBuildsEveryTableAgainFromNewObjects) {
     EXPECT_EQ(EntityDef::moduledefs.size(), 1u);
     EXPECT_EQ(EntityDef::datatype2id.size(), 115u);
     EXPECT_EQ(EntityDef::moduledefs.at("Account")->methods.size(), 167u);
+}
+
+TEST_F(Definitions, ARecordOrAListPropertyTakesItsDefaultFromItsCodec) {
+    base::patch::install("Veltor::DATATYPE_BASE::parseDefaultValStr", [](const QVariantList&) { return QVariant(7); });
+    EntityDef::reset();
+    const auto& properties = EntityDef::moduledefs.at("Account")->propertys;
+    EXPECT_EQ(properties.at("baihu")->defaultVal, 7);
+    EXPECT_EQ(properties.at("jingjiTargeted")->defaultVal, 7);
+    EXPECT_EQ(properties.at("VIP_gift")->defaultVal, 0);
 }
 
 TEST_F(Definitions, BasicCodecsCheckAndConvert) {
@@ -69,6 +87,7 @@ TEST_F(Definitions, BasicCodecsCheckAndConvert) {
         {"FLOAT", 1, false, "0000803f"},
         {"FLOAT", 1.0, true, "0000803f"},
         {"FLOAT", 1e39, false, "0000807f"},
+        {"FLOAT", "1e39", false, "0000807f"},
         {"DOUBLE", infinity, false, "000000000000f07f"},
         {"STRING", 123, false, "31323300"},
         {"UNICODE", "关", true, "03000000 e585b3"},
@@ -101,6 +120,7 @@ TEST(BasicCodec, ATextThatDoesNotParseGivesTheZeroDefault) {
     EXPECT_EQ(DATATYPE_INT8().parseDefaultValStr("200"), 0);
     EXPECT_EQ(DATATYPE_UINT32().parseDefaultValStr("-1"), 0);
     EXPECT_EQ(DATATYPE_DOUBLE().parseDefaultValStr("2.5e1"), 25);
+    EXPECT_EQ(DATATYPE_FLOAT().parseDefaultValStr("1e39"), 0.0f);
     EXPECT_EQ(DATATYPE_STRING().parseDefaultValStr("a"), "a");
     EXPECT_EQ(DATATYPE_BLOB().parseDefaultValStr("a"), QByteArray());
 }

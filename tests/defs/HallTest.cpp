@@ -33,6 +33,11 @@ TEST_F(Hall, DecodesOnlyTheBuiltInPropertiesOnceItHasAModule) {
     MemoryStream call(hex("00 21 03000000"));
     hall.onRemoteMethodCall(call);
     EXPECT_EQ(call.length(), 4u) << "it has no server calls, and reads no argument";
+
+    // The replay asks for the direction by its alias, whatever the names say.
+    EntityDef::moduledefs.at("Hall")->idpropertys.erase(2);
+    EXPECT_THROW(hall.callPropertysSetMethods(), base::Error);
+    EXPECT_EQ(takeEvents(), QStringList{});
 }
 
 } // namespace

@@ -49,14 +49,15 @@ void fill(List& list, int& serial) {
 // clang-format off
 #define OTHER_FIELDS(X)                                                                                                \
     X(, armygroup_1_bings_one, ) X(, armygroup_2_bings_one, ) X(, armygroup_3_bings_one, )                             \
-    X(, armygroup_1_bings_two, ) X(, armygroup_2_bings_two, ) X(, armygroup_3_bings_two, ) X(, quitgame_show, )
+    X(, armygroup_1_bings_two, ) X(, armygroup_2_bings_two, ) X(, armygroup_3_bings_two, )
 // clang-format on
 
 void fillEverything(Player& player, int serial) {
 #define FILL_PROPERTY(alias, utype, Wire, name, ...) fill(player.name, serial);
 #define FILL(Wire, name, ...) fill(player.name, serial);
+#define FILL_TEXT(name, ...) FILL(, name, )
     ACCOUNT_PROPERTIES(FILL_PROPERTY, FILL_PROPERTY)
-    ACCOUNT_LISTS(FILL, FILL)
+    ACCOUNT_LISTS(FILL, FILL, FILL_TEXT)
     OTHER_FIELDS(FILL)
     fill(player.wufang_bings, serial);
     fill(player.difang_bings, serial);
@@ -65,8 +66,9 @@ void fillEverything(Player& player, int serial) {
 void expectSame(const Account& account, const standin::PlayerState& player) {
 #define COMPARE(Wire, name, ...) EXPECT_TRUE(account.name == player.name) << #name;
 #define COMPARE_PROPERTY(alias, utype, Wire, name, ...) COMPARE(Wire, name, )
+#define COMPARE_TEXT(name, ...) COMPARE(, name, )
     ACCOUNT_PROPERTIES(COMPARE_PROPERTY, COMPARE_PROPERTY)
-    ACCOUNT_LISTS(COMPARE, COMPARE)
+    ACCOUNT_LISTS(COMPARE, COMPARE, COMPARE_TEXT)
     OTHER_FIELDS(COMPARE)
     EXPECT_TRUE(std::ranges::equal(account.wufang_bings, player.wufang_bings));
     EXPECT_TRUE(std::ranges::equal(account.difang_bings, player.difang_bings));

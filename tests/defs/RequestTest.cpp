@@ -1,4 +1,5 @@
 #include "defs/EntityCallHallBase.h"
+#include "defs/EntityDef.h"
 #include "defs/PlayerFixture.h"
 
 using namespace Veltor;
@@ -39,6 +40,20 @@ TEST_F(Request, WithATextTooLongForAStreamIsNotSent) {
     test::expectError("not sent");
     player.baseEntityCall->createRole(QString(5837, 'x'), 1, 2, 3, 4, 5);
     player.baseEntityCall->setProOf(1, QString(5840, 'x'), 2);
+    expectNothingSentOrPending();
+}
+
+TEST_F(Request, WritesRecordsAndListsByTheCodecsThatTheDefinitionsHoldForThem) {
+    player.baseEntityCall->setchuzhan({7}, {1, 2});
+    EXPECT_EQ(takeSent(), hex("2e01 1800 e9030000 0000 2100 01000000 07000000 01000000 02000000"));
+
+    // A list of INT32s under another type id is another type.
+    test::expectError("in place of the codec of AnonymousArray_81");
+    EntityDef::id2datatypes[81] = EntityDef::id2datatypes.at(57);
+    player.baseEntityCall->setchuzhan({7}, {1, 2});
+    test::expectError("in place of the codec of AnonymousArray_83");
+    EntityDef::id2datatypes.erase(83);
+    player.baseEntityCall->mythzb_ronghe({}, {}, {});
     expectNothingSentOrPending();
 }
 

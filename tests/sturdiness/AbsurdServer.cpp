@@ -25,8 +25,9 @@ void distortField(Player& player, Distorter& distorter) {
 #define FIELD(name) Field{#name, distortField<&PlayerState::name>},
 #define PROPERTY_FIELD(alias, utype, Wire, name, ...) FIELD(name)
 #define LIST_FIELD(Wire, name, ...) FIELD(name)
+#define SKIP(...)
 const std::vector properties{ACCOUNT_PROPERTIES(PROPERTY_FIELD, PROPERTY_FIELD)};
-const std::vector lists{ACCOUNT_LISTS(LIST_FIELD, LIST_FIELD)};
+const std::vector lists{ACCOUNT_LISTS(LIST_FIELD, LIST_FIELD, SKIP)};
 
 QString distortOneOf(const std::vector<Field>& fields, standin::Server& server, Dice& dice, Distorter& distorter) {
     const Field& field = dice.pick(fields);
@@ -45,7 +46,7 @@ Value sampleOf(const PlayerState& player, Dice& dice) {
             samples.push_back(list.empty() ? nullptr : &dice.pick(list));
     };
 #define CONSIDER(Wire, name, ...) consider(player.name);
-    ACCOUNT_LISTS(CONSIDER, CONSIDER)
+    ACCOUNT_LISTS(CONSIDER, CONSIDER, SKIP)
     consider(player.armygroup_1_bings_one);
     const Value* sample = samples.empty() ? nullptr : dice.pick(samples);
     return sample ? *sample : Value();
@@ -92,14 +93,14 @@ void AbsurdServer::recover() {
         // Calls have set on the client what the stand-in never stored, so everything is told again.
 #define TELL_PROPERTY(alias, utype, Wire, name, ...) player.push(player.name);
 #define TELL_LIST(Wire, name, ...) player.push(player.name);
+#define TELL_TEXT(name, ...) player.push(player.name);
         ACCOUNT_PROPERTIES(TELL_PROPERTY, TELL_PROPERTY)
-        ACCOUNT_LISTS(TELL_LIST, TELL_LIST)
+        ACCOUNT_LISTS(TELL_LIST, TELL_LIST, TELL_TEXT)
         for (const auto* group :
              {&player.armygroup_1_bings_one, &player.armygroup_2_bings_one, &player.armygroup_3_bings_one})
             player.push(*group);
         player.push(player.wufang_bings);
         player.push(player.difang_bings);
-        player.push(player.quitgame_show);
     });
 }
 
@@ -116,15 +117,15 @@ typename Wire::Value AbsurdServer::argument(const QString& call) {
 
 QString AbsurdServer::nameFor(const QString& call) {
     QStringList names{"nonsense"};
-#define SKIP(...)
-#define ADD_NAME(Wire, name, carrier)                                                                                  \
+#define ADD_NAME(carrier, name)                                                                                        \
     if (call == u"" #carrier)                                                                                          \
         names << #name;
-    ACCOUNT_LISTS(SKIP, ADD_NAME)
+#define ADD_LIST_NAME(Wire, name, carrier) ADD_NAME(carrier, name)
+#define ADD_TEXT_NAME(name, carrier) ADD_NAME(carrier, name)
+    ACCOUNT_LISTS(SKIP, ADD_LIST_NAME, ADD_TEXT_NAME)
 
     if (call == u"onUpgdate_unicode") {
-        names << "playername"
-              << "quitgame_show";
+        names << "playername";
     } else if (call == u"onUpgdate_jingjibd") {
         names << "armygroup_1"
               << "armygroup_2_bings"

@@ -4,6 +4,9 @@
 #include "standin/PlayerCodec.h"
 #include "standin/transport/Connection.h"
 
+#include <functional>
+#include <map>
+
 namespace standin {
 namespace {
 
@@ -48,14 +51,52 @@ void Player::pushProperties(const void* forced) {
 }
 
 void Player::pushLists(const void* forced) {
+    std::map<QString, std::function<void()>> pushes;
 #define PUSH_OWN(Wire, name, call, ...)                                                                                \
-    if (isDue(name, m_pushed.name, forced))                                                                            \
-        sendCall(#call, listOf(name));
+    pushes[#name] = [&] {                                                                                              \
+        if (isDue(name, m_pushed.name, forced))                                                                        \
+            sendCall(#call, listOf(name));                                                                             \
+    };
 #define PUSH_NAMED(Wire, name, call)                                                                                   \
-    if (isDue(name, m_pushed.name, forced))                                                                            \
-        sendCall(#call, listOf(QStringLiteral(#name), name));
-    ACCOUNT_LISTS(PUSH_OWN, PUSH_NAMED)
-    PUSH_NAMED(UNICODE, quitgame_show, onUpgdate_unicode)
+    pushes[#name] = [&] {                                                                                              \
+        if (isDue(name, m_pushed.name, forced))                                                                        \
+            sendCall(#call, listOf(QStringLiteral(#name), name));                                                      \
+    };
+#define PUSH_TEXT(name, call) PUSH_NAMED(, name, call)
+    ACCOUNT_LISTS(PUSH_OWN, PUSH_NAMED, PUSH_TEXT)
+    // A server tells of the generals first, then of the bag and what else refers to them, and of the notice last.
+    for (const char* name : {"bds",
+                             "bagitems",
+                             "zbitems",
+                             "mythzbs",
+                             "jiansheMissions",
+                             "yizhanMissions",
+                             "xunlianchangMissions",
+                             "bingbuMissions",
+                             "specialEvents",
+                             "tiantanBds",
+                             "xunbaos",
+                             "mails",
+                             "hall_mails",
+                             "zhandouliRankings",
+                             "huangjinRankings",
+                             "baiyiRankings",
+                             "jlindex_dayRankings",
+                             "lastjlindex_dayRankings",
+                             "lottery_jingongdians",
+                             "jingjiTargets",
+                             "jingjiRankings",
+                             "weiwang_jls",
+                             "weiwang_bags",
+                             "dayrewards",
+                             "jlindex_days",
+                             "yuanZheng_process",
+                             "yuanZheng_bings",
+                             "yunshu_detects",
+                             "yunshu_bings",
+                             "yunshus",
+                             "quitgame_show"})
+        pushes.at(name)();
     pushArmies(forced);
 }
 

@@ -15,14 +15,15 @@ struct PlayerState {
 #undef DECLARE_PROPERTY
 
 #define DECLARE_LIST(Wire, name, ...) std::vector<Veltor::Wire::Value> name;
-    ACCOUNT_LISTS(DECLARE_LIST, DECLARE_LIST)
+#define DECLARE_TEXT(name, ...) QString name;
+    ACCOUNT_LISTS(DECLARE_LIST, DECLARE_LIST, DECLARE_TEXT)
+#undef DECLARE_TEXT
 #undef DECLARE_LIST
 
     std::vector<Veltor::jingjibd> armygroup_1_bings_one, armygroup_2_bings_one, armygroup_3_bings_one;
     Veltor::v2 armygroup_1_bings_two, armygroup_2_bings_two, armygroup_3_bings_two;
     /// The own and the enemy's battle slots: three each of cavalry, shields, spears and bows.
     std::array<Veltor::bd, battleSlotCount> wufang_bings, difang_bings;
-    QString quitgame_show;
 };
 
 } // namespace standin
