@@ -1,9 +1,12 @@
+#include "platform/Device.h"
 #include "shell/rw/AutoScale.h"
 #include "shell/rw/DebugMatch.h"
 #include "shell/rw/SetTimeOut.h"
 #include "shell/rw/SmallScene.h"
 #include "shell/rw/UIControle.h"
 #include "shell/startup/PlatformSet.h"
+
+#include <QScopeGuard>
 
 namespace test {
 namespace {
@@ -58,6 +61,22 @@ TEST_F(Components, AutoScaleStretchesOneAxisByTheRatioOfTheScreenAtItsStart) {
         play(1);
         const engine::SceneObject& stretched = engine::find<RW::AutoScale>()->object();
         EXPECT_EQ(stretched.mapToItem(stretched.parentItem(), {1000, 1000}).toPoint(), corner) << flags;
+    }
+}
+
+TEST_F(Components, OnTheWindowsDesktopAutoScaleSetsAWindowOfTheGamesSize) {
+    using platform::device::Kind;
+    const auto restore = qScopeGuard([] { platform::device::pretendToBe({}); });
+    for (const Kind kind : {Kind::WindowsDesktop, Kind::Desktop}) {
+        platform::device::pretendToBe(kind);
+        load("SceneObject { name: 'scaled'; active: false; AutoScale { gameWidth: 800.7; gameHeight: 600 } }");
+        QQuickWindow& window = engine::stage().window();
+        window.resize(640, 960);
+        window.setWindowStates(Qt::WindowFullScreen);
+        engine::findObject("scaled")->show();
+        const bool isWindows = kind == Kind::WindowsDesktop;
+        EXPECT_EQ(window.size(), isWindows ? QSize(800, 600) : QSize(640, 960));
+        EXPECT_EQ(window.windowStates(), isWindows ? Qt::WindowNoState : Qt::WindowFullScreen);
     }
 }
 
