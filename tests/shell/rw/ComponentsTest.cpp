@@ -3,8 +3,10 @@
 #include "shell/rw/DebugMatch.h"
 #include "shell/rw/SetTimeOut.h"
 #include "shell/rw/SmallScene.h"
+#include "shell/rw/TextControl.h"
 #include "shell/rw/UIControle.h"
 #include "shell/startup/PlatformSet.h"
+#include "support/screens/Pointer.h"
 
 #include <QScopeGuard>
 
@@ -77,6 +79,33 @@ TEST_F(Components, OnTheWindowsDesktopAutoScaleSetsAWindowOfTheGamesSize) {
         const bool isWindows = kind == Kind::WindowsDesktop;
         EXPECT_EQ(window.size(), isWindows ? QSize(800, 600) : QSize(640, 960));
         EXPECT_EQ(window.windowStates(), isWindows ? Qt::WindowNoState : Qt::WindowFullScreen);
+    }
+}
+
+TEST_F(Components, TheLogWritesOnlyTheLinesItsSceneListsAndWipesByHeightFromTheFirstLine) {
+    const std::vector<std::tuple<const char*, const char*, QStringList>> cases = {
+        {"height: 400", "content_texts: [one, two]", {"二", "三", "未用"}},
+        {"height: 0", "content_texts: [one, two]", {"三", "未用"}},
+        {"height: 400", "", {"未用"}},
+    };
+    for (const auto& [height, lines, shown] : cases) {
+        load(QByteArray(R"(SceneObject {
+                               HEIGHT
+                               TextControl { id: log; scrollbar: bar; scene_LayoutGroupRect: layout; LINES }
+                               VerticalLayout {
+                                   id: layout
+                                   TextWidget { id: one; active: false }
+                                   TextWidget { id: two; active: false }
+                                   TextWidget { text: "未用" }
+                               }
+                               ScrollbarWidget { id: bar }
+                           })")
+                 .replace("HEIGHT", height)
+                 .replace("LINES", lines));
+        const auto log = engine::find<RW::TextControl>();
+        for (const char* line : {"一", "二", "三"})
+            log->addContent(line);
+        EXPECT_EQ(textsOf(log->object()), shown) << height << ' ' << lines;
     }
 }
 
