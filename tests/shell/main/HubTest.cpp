@@ -149,6 +149,12 @@ TEST_F(Hub, ADetailGoesToTheFirstCallerWhoClaimsIt) {
     answer(3, 40);
     EXPECT_THAT(claims, ElementsAre("second:10", "third:20", "first:40"));
     EXPECT_THAT(hub()->bdDetails.at(5).pros, ElementsAre(30));
+
+    // A caller who asks while a reply is being offered waits for the next one.
+    hub()->showBDdetail(3, 0, [&](int, const std::vector<int>&) { return ask(3, "late"), false; });
+    answer(3, 50);
+    answer(3, 60);
+    EXPECT_THAT(claims, ElementsAre("second:10", "third:20", "first:40", "late:60"));
 }
 
 TEST_F(Hub, AMaintenanceNoticeClosesEveryPanel) {
