@@ -53,6 +53,13 @@ TEST_F(Hub, TheHeaderFollowsThePlayer) {
                                    "功勋：52000 进贡点：240 运输1/3 掠夺2/3 元宝榜 36000 白银榜 54000"));
 }
 
+TEST_F(Hub, TheSceneListsEveryPanelInItsOwnOrder) {
+    const auto navigation = engine::find<RW::UIControle>();
+    auto panels = engine::stage().root().allInChildren<RW::UIItem>();
+    std::erase(panels, navigation->emptyitem);
+    EXPECT_EQ(navigation->uiItems, panels);
+}
+
 TEST_F(Hub, TheCampaignLineStaysWithinTheTable) {
     const Excel::CampaignRow& last = Excel::Campaigns::rows().back();
     for (const int campaign : {9999, 0}) {

@@ -142,6 +142,12 @@ TEST_F(Components, ASwitchPutsEveryListedPanelBackFirstTheCurrentOneIncluded) {
 
     EXPECT_EQ(navigation->local(), "") << "without a location line";
     navigation->setLocal("许昌");
+
+    load(R"(SceneObject { name: "emptyitem"; UIItem { id: none } }
+            SceneObject { name: "mail"; x: 700; UIItem {} }
+            UIControle { emptyitem: none })");
+    engine::find<RW::UIControle>()->setCurrentUIByName("mail");
+    EXPECT_EQ(engine::findObject("mail")->x(), 700) << "a scene that lists no panels has none";
 }
 
 TEST_F(Components, ThePlatformSettingsKeepTheIconsThatTheSceneGives) {
