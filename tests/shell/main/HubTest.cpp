@@ -1,3 +1,4 @@
+#include "base/Patch.h"
 #include "net/app/VeltorApp.h"
 #include "platform/Credentials.h"
 #include "platform/Device.h"
@@ -73,6 +74,13 @@ TEST_F(Hub, TheCampaignLineStaysWithinTheTable) {
     edit([](Player& player) { player.curentZhanyi = 2; });
     EXPECT_EQ(hub()->zhanyiName_txt->text(), "空城");
     EXPECT_EQ(hub()->boss_txt->text(), "");
+
+    // The generals of a campaign are read through the patchable helper.
+    base::patch::install("RW::Util::stringArrayToIntArray",
+                         [](const QVariantList&) { return QVariant::fromValue(std::vector<int>{5}); });
+    const auto restore = qScopeGuard([] { base::patch::removeAll(); });
+    hub()->onCurentZhanyiChanged();
+    EXPECT_EQ(hub()->boss_txt->text(), Excel::Generals::row(5).name());
 }
 
 TEST_F(Hub, TheSpinnerShowsWhileTheServersTimeStandsStill) {
