@@ -4,6 +4,8 @@ import Corvenna
 Item {
     readonly property alias armyGroup: group1.group
     readonly property alias armyView: viewPanel.view
+    readonly property var uiItems: [tab1, tab2, tab3, viewPanel, group1, group2, group3, targets, ranking, squad1, squad2,
+        squad3, journey].map(panel => panel.uiItem)
 
     anchors.fill: parent
 
@@ -15,11 +17,11 @@ Item {
     ArmyGroupPanel { id: group1; number: 1; first: group1.group; second: group2.group; third: group3.group }
     ArmyGroupPanel { id: group2; number: 2; first: group1.group; second: group2.group; third: group3.group }
     ArmyGroupPanel { id: group3; number: 3; first: group1.group; second: group2.group; third: group3.group }
-    ArenaTargetsPanel {}
-    ArenaRankingPanel {}
+    ArenaTargetsPanel { id: targets }
+    ArenaRankingPanel { id: ranking }
 
     SquadPanel { id: squad1; number: 1; first: squad1.squad; second: squad2.squad; third: squad3.squad }
     SquadPanel { id: squad2; number: 2; first: squad1.squad; second: squad2.squad; third: squad3.squad }
     SquadPanel { id: squad3; number: 3; first: squad1.squad; second: squad2.squad; third: squad3.squad }
-    JourneyPanel {}
+    JourneyPanel { id: journey }
 }

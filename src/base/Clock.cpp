@@ -39,6 +39,10 @@ QDateTime gameNow() {
     return QDateTime::fromMSecsSinceEpoch(unixMicroseconds() / 1000, Qt::OffsetFromUTC, gameZoneOffsetSeconds);
 }
 
+QDateTime deviceNow() {
+    return QDateTime::fromMSecsSinceEpoch(unixMicroseconds() / 1000, Qt::LocalTime);
+}
+
 Manual::Manual() {
     manualSteady = read<std::chrono::steady_clock>();
     manualUnix = read<std::chrono::system_clock>();

@@ -22,6 +22,9 @@ QDateTime gameDate(qint64 unixSeconds);
 /// The device clock as a game date.
 QDateTime gameNow();
 
+/// The device clock in the device's own zone.
+QDateTime deviceNow();
+
 /// While one exists, both clocks stand still and move only when told to.
 class Manual {
 public:

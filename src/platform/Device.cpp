@@ -39,6 +39,8 @@ Kind kind() {
     static const QString system = QSysInfo::productType();
     if (system == u"android")
         return Kind::Android;
+    if (system == u"windows")
+        return Kind::WindowsDesktop;
     return system == u"ios" ? Kind::IPhone : Kind::Desktop;
 }
 

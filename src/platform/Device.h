@@ -8,11 +8,11 @@
 /// What the client asks of the device it runs on. Main thread only.
 namespace platform::device {
 
-enum class Kind { Desktop, Android, IPhone };
+enum class Kind { Desktop, WindowsDesktop, Android, IPhone };
 
 Kind kind();
 inline bool isPhone() {
-    return kind() != Kind::Desktop;
+    return kind() == Kind::Android || kind() == Kind::IPhone;
 }
 
 /// Makes `kind` answer for another device, so that tests reach a phone's behaviour. An empty value ends the pretence.

@@ -4,6 +4,7 @@ import Corvenna
 // It rests in sight, beneath the other panels, and shows whenever none of them is open.
 SceneObject {
     readonly property alias log: report.log
+    readonly property alias uiItem: navigable
     // The campaign line, which the hub writes.
     readonly property alias campaignName: campaign
     readonly property alias bossName: boss
@@ -13,7 +14,7 @@ SceneObject {
     width: parent.width
     height: parent.height
 
-    UIItem {}
+    UIItem { id: navigable }
     Ornament { anchors.fill: parent }
     Item {
         x: 10

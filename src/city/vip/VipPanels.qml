@@ -5,12 +5,13 @@ Item {
     id: panels
 
     required property Dayrewards summary
+    readonly property var uiItems: [welfare, online, signIn, gifts, recharge].map(panel => panel.uiItem)
 
     anchors.fill: parent
 
-    WelfarePanel {}
-    OnlinePanel { summary: panels.summary }
-    SignInPanel {}
-    VipGiftPanel {}
-    RechargePanel {}
+    WelfarePanel { id: welfare }
+    OnlinePanel { id: online; summary: panels.summary }
+    SignInPanel { id: signIn }
+    VipGiftPanel { id: gifts }
+    RechargePanel { id: recharge }
 }

@@ -31,7 +31,7 @@ struct ChosenCredit {
     bool isGeneral;
 };
 
-// In the order in which they are sent.
+// In the order in which they are sent. Together they are every row of the console.
 constexpr PlainCredit plainCredits[] = {
     {&ChongZhiServer::yueka, &Requests::chongzhi_yueka},
     {&ChongZhiServer::baiyi, &Requests::chongzhi_baiyi},
@@ -168,8 +168,10 @@ void ChongZhiServer::credit() {
 void ChongZhiServer::afterChongzhi() {
     PATCHABLE();
     roleid_txt->setText({});
-    for (const auto& row : chongzhiPlane->allInChildren<_Chongzhiitem>())
-        row->setValue(0);
+    for (const auto& credit : plainCredits)
+        (this->*credit.row)->setValue(0);
+    for (const auto& credit : chosenCredits)
+        (this->*credit.row)->setValue(0);
 }
 
 void ChongZhiServer::ban() {

@@ -5,7 +5,15 @@ import Corvenna
 SceneObject {
     name: "Canvas"
 
-    UIControle { emptyitem: emptyItem; currentUIName: "battle" }
+    UIControle {
+        emptyitem: emptyItem
+        currentUIName: "battle"
+        // In the order of the scene: a lookup by type takes the first panel that carries it.
+        uiItems: [mail, powerRanking, goldRanking, silverRanking, battle, generals, generalPicker, campaigns, eliteCampaigns,
+            challenge, specialEvents].map(panel => panel.uiItem).concat(armies.uiItems, [bag, warehouse, itemPicker,
+            construction, affairs, armament, relay, training, temple, transport, plunder, pursuit, lottery, rarePrizes,
+            treasure].map(panel => panel.uiItem), vip.uiItems, [recruit, prestige, prestigeBags].map(panel => panel.uiItem))
+    }
     CallBack {}
     Picture { anchors.fill: parent; sprite: "decor/ground" }
     SceneObject { name: "emptyitem"; UIItem { id: emptyItem } }
@@ -25,49 +33,49 @@ SceneObject {
         height: 704
 
         // The shell.
-        MailPanel { announcement: announcementPopup.announcement }
-        RankingPanel { name: "zhandouliRankingPlane"; kind: RankingManage.Power; scoreCaption: "战力"; scoreIcon: "resource/power" }
-        RankingPanel { name: "huangjinRankingPlane"; kind: RankingManage.Gold; scoreCaption: "元宝"; scoreIcon: "resource/gold" }
-        RankingPanel { name: "baiyiRankingPlane"; kind: RankingManage.Silver; scoreCaption: "白银"; scoreIcon: "resource/silver" }
+        MailPanel { id: mail; announcement: announcementPopup.announcement }
+        RankingPanel { id: powerRanking; name: "zhandouliRankingPlane"; kind: RankingManage.Power; scoreCaption: "战力"; scoreIcon: "resource/power" }
+        RankingPanel { id: goldRanking; name: "huangjinRankingPlane"; kind: RankingManage.Gold; scoreCaption: "元宝"; scoreIcon: "resource/gold" }
+        RankingPanel { id: silverRanking; name: "baiyiRankingPlane"; kind: RankingManage.Silver; scoreCaption: "白银"; scoreIcon: "resource/silver" }
 
         // Generals and campaigns.
         BattlePanel { id: battle }
-        GeneralsPanel { name: "ku_bings"; title: "武将"; emptyText: "没有符合条件的武将" }
-        GeneralsPanel { name: "ku_findbings_select"; title: "选择武将"; emptyText: "没有可选的武将" }
-        NormalCampaignPanel {}
-        EliteCampaignPanel {}
-        ChallengePanel {}
-        SpecialEventPanel {}
+        GeneralsPanel { id: generals; name: "ku_bings"; title: "武将"; emptyText: "没有符合条件的武将" }
+        GeneralsPanel { id: generalPicker; name: "ku_findbings_select"; title: "选择武将"; emptyText: "没有可选的武将" }
+        NormalCampaignPanel { id: campaigns }
+        EliteCampaignPanel { id: eliteCampaigns }
+        ChallengePanel { id: challenge }
+        SpecialEventPanel { id: specialEvents }
 
         // Armies.
         ArmyPanels { id: armies }
 
         // Items. The bag comes first, so that a lookup by type counts consumables.
-        BagPanel { name: "BagPlane_other"; title: "背包"; hint: "点击道具，查看详情或使用" }
-        BagPanel { name: "BagPlane_zb"; title: "仓库"; hint: "点击装备或神兽，查看详情" }
-        BagPanel { name: "BagPlane_select"; title: "选择装备"; hint: "此处只列出符合条件的装备与神兽" }
+        BagPanel { id: bag; name: "BagPlane_other"; title: "背包"; hint: "点击道具，查看详情或使用" }
+        BagPanel { id: warehouse; name: "BagPlane_zb"; title: "仓库"; hint: "点击装备或神兽，查看详情" }
+        BagPanel { id: itemPicker; name: "BagPlane_select"; title: "选择装备"; hint: "此处只列出符合条件的装备与神兽" }
 
         // The city.
-        ConstructionPanel {}
-        AffairsPanel { confirmBox: cityDialog.box }
-        ArmamentPanel {}
-        RelayPanel {}
-        TrainingPanel {}
-        TemplePanel {}
+        ConstructionPanel { id: construction }
+        AffairsPanel { id: affairs; confirmBox: cityDialog.box }
+        ArmamentPanel { id: armament }
+        RelayPanel { id: relay }
+        TrainingPanel { id: training }
+        TemplePanel { id: temple }
 
         // Convoys, lottery and treasure hunt.
-        TransportPanel {}
-        PlunderPanel {}
-        PursuitPanel {}
-        LotteryPanel {}
-        RarePrizesPanel {}
-        TreasurePanel {}
+        TransportPanel { id: transport }
+        PlunderPanel { id: plunder }
+        PursuitPanel { id: pursuit }
+        LotteryPanel { id: lottery }
+        RarePrizesPanel { id: rarePrizes }
+        TreasurePanel { id: treasure }
 
         // Rewards and shops.
-        VipPanels { summary: daySummary.summary }
-        RecruitPanel {}
-        PrestigePanel { name: "WeiwangManage" }
-        PrestigePanel { name: "WeiwangManage_bags" }
+        VipPanels { id: vip; summary: daySummary.summary }
+        RecruitPanel { id: recruit }
+        PrestigePanel { id: prestige; name: "WeiwangManage" }
+        PrestigePanel { id: prestigeBags; name: "WeiwangManage_bags" }
     }
 
     BroadcastLine { y: 168; width: 640; height: 32 }

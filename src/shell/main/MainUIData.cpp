@@ -133,9 +133,10 @@ void MainUIData::onshowBDdetail(const Veltor::bd& bd, int value, const std::vect
 }
 
 bool MainUIData::offerToCallbacks(int index, const std::vector<int>& pros) {
-    // By position and on a copy, because a callback may ask for another detail.
-    for (qsizetype i = 0; i < std::ssize(callbacks); ++i) {
-        if (const DetailHandler callback = callbacks[i]; callback(index, pros)) {
+    // By position and on a copy, because a callback may ask for another detail. Who asks now waits for the next reply.
+    const qsizetype waiting = std::ssize(callbacks);
+    for (qsizetype i = 0; i < waiting; ++i) {
+        if (const DetailHandler callback = callbacks.at(i); callback(index, pros)) {
             callbacks.erase(callbacks.begin() + i);
             return true;
         }

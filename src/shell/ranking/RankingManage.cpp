@@ -1,6 +1,7 @@
 #include "shell/ranking/RankingManage.h"
 
 #include "shell/Screen.h"
+#include "shell/rw/UIControle.h"
 
 namespace HX {
 namespace {
@@ -46,7 +47,10 @@ int RankingManage::rankOfBaiyi() {
 void RankingManage::start() {
     PATCHABLE();
     Veltor::Event::registerOut(rankings.at(rankType).event, this, "onrankingDatasChanged");
-    whenPanelOpens(this, &RankingManage::onOpened);
+    engine::find<RW::UIControle>()->onSwitchUI.add(this, [this] {
+        if (currentPanelName() == rankings.at(rankType).panel)
+            onOpened();
+    });
     opensPanel(zhandouli_btn, rankings[Power].panel);
     opensPanel(huangjin_btn, rankings[Gold].panel);
     opensPanel(baiyi_btn, rankings[Silver].panel);

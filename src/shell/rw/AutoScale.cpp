@@ -3,9 +3,10 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "engine/Engine.h"
+#include "platform/Device.h"
+#include "shell/rw/SetScreen.h"
 
 #include <QMatrix4x4>
-#include <QOperatingSystemVersion>
 
 namespace RW {
 
@@ -22,8 +23,8 @@ void AutoScale::start() {
     QQuickWindow& window = engine::stage().window();
     swsh = static_cast<float>(window.width()) / static_cast<float>(window.height());
     gwgh = gameWidth / gameHeight;
-    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
-        window.resize(base::truncate(gameWidth), base::truncate(gameHeight));
+    if (platform::device::kind() == platform::device::Kind::WindowsDesktop)
+        SetScreen::setResolution(base::truncate(gameWidth), base::truncate(gameHeight));
     m_stretch.appendToItem(&object());
 }
 

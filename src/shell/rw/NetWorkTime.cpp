@@ -21,7 +21,8 @@ constexpr qint64 msFromYear1To1970 = 62'135'596'800'000;
 constexpr qint64 msFrom1970ToYear10000 = 253'402'300'800'000;
 
 // The stored form: 100-nanosecond ticks since the year 1 in the low 62 bits, and the kind of the date-time in the top
-// two. A time of the device clock is stored by its UTC ticks.
+// two. A time in the device's zone, or in any zone but UTC, is stored by its UTC ticks and read back in the device's
+// zone.
 constexpr qint64 ticksPerMs = 10'000;
 constexpr qint64 ticksMask = (qint64{1} << 62) - 1;
 constexpr qint64 utcKind = qint64{1} << 62;
@@ -47,7 +48,7 @@ qint64 toStoredForm(const QDateTime& time) {
 QDateTime fromStoredForm(qint64 stored) {
     const qint64 ms = (stored & ticksMask) / ticksPerMs - msFromYear1To1970;
     if (stored & deviceLocalKind)
-        return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, base::clock::gameZoneOffsetSeconds);
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
     if (stored & utcKind)
         return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
     return NetWorkTime::T1970().addMSecs(ms);
@@ -113,7 +114,7 @@ engine::Task NetWorkTime::GetLocalTime() {
 }
 
 engine::Task NetWorkTime::readDeviceClock() {
-    announce(base::clock::gameNow());
+    announce(base::clock::deviceNow());
     co_return;
 }
 

@@ -6,9 +6,13 @@ namespace RW {
 
 void SetScreen::start() {
     PATCHABLE();
+    setResolution(_Txtwith, _Txtheight);
+}
+
+void SetScreen::setResolution(int width, int height) {
     QQuickWindow& window = engine::stage().window();
     window.setWindowStates(Qt::WindowNoState);
-    window.resize(_Txtwith, _Txtheight);
+    window.resize(width, height);
 }
 
 } // namespace RW

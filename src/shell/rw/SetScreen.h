@@ -12,6 +12,10 @@ class SetScreen : public engine::Component {
     SCENE_VALUE(int, _Txtwith, 640)
     SCENE_VALUE(int, _Txtheight, 960)
 
+public:
+    /// Sets the screen to that size, in a window, out of any maximised or full-screen state.
+    static void setResolution(int width, int height);
+
 private:
     void start() override;
 };

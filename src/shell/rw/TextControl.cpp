@@ -12,14 +12,14 @@ engine::Text* TextControl::currentText() const {
 void TextControl::addContent(const QString& value) {
     PATCHABLE(value);
     if (content_texts.empty())
-        return;
+        return; // a log without lines has nowhere to put one
     const auto isShown = [](const auto& line) { return line->isActive(); };
     if (std::ranges::all_of(content_texts, isShown))
         clear();
     place(value, **std::ranges::find_if_not(content_texts, isShown));
 
-    const qreal room = object().height(); // 0 before the first layout, when nothing can be said about the fit
-    if (room > 0 && LayoutGroupRect->preferredHeight() > room && std::ranges::count_if(content_texts, isShown) > 1) {
+    // A line too tall for the log even alone is shown alone, not wiped again.
+    if (object().height() < LayoutGroupRect->preferredHeight() && std::ranges::count_if(content_texts, isShown) > 1) {
         for (const auto& line : content_texts)
             line->hide();
         place(value, *content_texts.front());
@@ -42,8 +42,6 @@ void TextControl::init() {
 
 void TextControl::start() {
     PATCHABLE();
-    if (content_texts.empty())
-        content_texts = LayoutGroupRect->allInChildren<engine::Text>();
     scrollbar->onValueChanged.add(this, [this] { scrollbar->setValue(0); });
     init();
 }

@@ -8,7 +8,7 @@ namespace RW {
 class TextControl : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    /// The pool of lines; a hidden one is free. Unless the scene lists them, they are the texts of the layout.
+    /// The pool of lines, in their order on the screen; a hidden one is free.
     SCENE_LIST(engine::Text, content_texts)
     SCENE_REF(engine::Scrollbar, scrollbar)
     SCENE_REF_AS(engine::VerticalLayout, LayoutGroupRect)

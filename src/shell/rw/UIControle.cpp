@@ -5,14 +5,6 @@
 
 namespace RW {
 
-void UIControle::awake() {
-    PATCHABLE();
-    if (!uiItems.empty())
-        return;
-    uiItems = object().allInChildren<UIItem>();
-    std::erase(uiItems, emptyitem);
-}
-
 UIItem* UIControle::currentUI() const {
     PATCHABLE_R(UIItem*);
     const auto found = std::ranges::find_if(

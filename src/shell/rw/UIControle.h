@@ -9,7 +9,7 @@ namespace RW {
 class UIControle : public engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    /// The panels among which it switches. Unless the scene lists them, every panel below this object.
+    /// The panels among which it switches, as the scene lists them.
     SCENE_LIST(RW::UIItem, uiItems)
     SCENE_EVENT(onSwitchUI)
     SCENE_OPTIONAL_REF(engine::Text, local_txt)
@@ -47,9 +47,6 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// For the highlight of the menu entries.
     void switched(const QString& name);
-
-private:
-    void awake() override;
 };
 
 } // namespace RW

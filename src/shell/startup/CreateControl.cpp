@@ -15,7 +15,8 @@ void CreateControl::start() {
     PATCHABLE();
     Veltor::Event::registerOut("onCreateAccountResult", this, "onCreateAccountResult");
     regist_btn->onClick.add(this, &CreateControl::regist);
-    mailCheck_go->setActive(isMailCheck);
+    if (mailCheck_go)
+        mailCheck_go->setActive(isMailCheck);
 }
 
 bool CreateControl::ismail(const QString& text) {
@@ -60,9 +61,9 @@ void CreateControl::regist() {
         return toast(message);
     const LoginAttempt::Credentials typed{account_input->text(), password_input->text()};
     const QString clientData = isMailCheck ? mail_input->text() : platform::device::identifier();
-    Veltor::VeltorApp::getSingleton()->createAccount(typed.account, typed.password, clientData.toUtf8());
     m_attempt.begin(typed);
     regist_btn->setInteractable(false);
+    Veltor::VeltorApp::getSingleton()->createAccount(typed.account, typed.password, clientData.toUtf8());
 }
 
 void CreateControl::onCreateAccountResult(quint16 retcode, const QByteArray& datas) {

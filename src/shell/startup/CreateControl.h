@@ -17,8 +17,8 @@ class CreateControl : public engine::Component {
     SCENE_REF(engine::InputField, mail_input)
     /// Whether the player must prove a mail address, which then stands in place of the device's identifier.
     SCENE_VALUE(bool, isMailCheck, platform::config().mail.checkRegistration)
-    /// The fields of that proof.
-    SCENE_REF(engine::SceneObject, mailCheck_go)
+    /// The fields of that proof, if the scene wants them shown only while it is asked for.
+    SCENE_OPTIONAL_REF(engine::SceneObject, mailCheck_go)
     /// The code that the player has typed, and the one that was mailed last.
     SCENE_REF(engine::InputField, checkdata)
     SCRIPT_FIELD(QString, _checkdata)

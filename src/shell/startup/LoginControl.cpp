@@ -100,7 +100,7 @@ void LoginControl::on_account_input() {
 void LoginControl::loadannouncement() {
     PATCHABLE();
     HotFixScript& loader = *HotFixScript::Instance;
-    if (!isloadannouncement || loader.hotfixServer.isEmpty())
+    if (!isloadannouncement)
         return;
     // The download is the loader's, and may outlive this form.
     const auto receive = [form = base::Ref(this)](const QString& text) {
@@ -123,9 +123,9 @@ void LoginControl::login() {
     if (typed.account.isEmpty() || typed.password.isEmpty())
         return;
     base::log::info("login");
-    Veltor::VeltorApp::getSingleton()->login(typed.account, typed.password, platform::device::identifier().toUtf8());
     m_attempt.begin(typed);
     login_btn->setInteractable(false);
+    Veltor::VeltorApp::getSingleton()->login(typed.account, typed.password, platform::device::identifier().toUtf8());
     spinner().show();
 }
 

@@ -14,7 +14,8 @@ class LoginControl : public engine::Component {
     QML_ELEMENT
     /// The keys of the saved credentials begin with this.
     SCRIPT_FIELD(QString, key, "LoginControl")
-    SCENE_VALUE(bool, isloadannouncement, platform::config().patch.announcement)
+    SCENE_VALUE(bool, isloadannouncement,
+                platform::config().patch.announcement && !platform::config().patch.server.isEmpty())
     SCRIPT_FIELD(QString, announcement)
     SCENE_REF(HX::Announcement, comfirm_MSG)
     SCRIPT_FIELD(bool, isVersionNotMatch)

@@ -21,7 +21,7 @@ SceneObject {
     }
     SceneObject { name: "HotFixScript"; HotFixScript {} }
 
-    UIControle { emptyitem: emptyItem }
+    UIControle { emptyitem: emptyItem; uiItems: [roleCreation.uiItem, loading] }
     LoadManage {
         createRoleManage: roleCreation.control
         proess_img: bar
@@ -52,7 +52,7 @@ SceneObject {
 
         RoleCreationPanel { id: roleCreation }
         // Empty, since a login that needs no new role reaches the loading bar without a panel switch.
-        SceneObject { name: "loading"; UIItem {} }
+        SceneObject { name: "loading"; UIItem { id: loading } }
     }
     SceneObject {
         x: 96

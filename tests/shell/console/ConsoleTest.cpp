@@ -75,6 +75,7 @@ TEST_F(Console, CreditsEveryRowInItsOrderAndStartsOver) {
     for (const auto& row : console()->object().allInChildren<HX::_Chongzhiitem>())
         row->setValue(++amount);
     choiceOf("六星指定")->choose(56);
+    console()->baiyi->object().setParentItem(&console()->object()); // each row is reset, wherever it lies
     tap("充值");
     EXPECT_THAT(requests(),
                 ElementsAre("chongzhi_yueka(1001, 7)", "chongzhi_baiyi(1001, 2)", "chongzhi_huangjin(1001, 1)",
@@ -86,6 +87,7 @@ TEST_F(Console, CreditsEveryRowInItsOrderAndStartsOver) {
                             "chongzhi_star7_of(1001, 1, 16)", "chongzhi_nzb_of(1001, 135, 18)",
                             "chongzhi_sheet2_index_of(1001, 132, 19)"));
     EXPECT_EQ(console()->roleid_txt->text(), "");
+    EXPECT_EQ(console()->baiyi->value(), 0);
 
     type(console()->roleid_txt, "1001");
     tap("充值");

@@ -1,3 +1,4 @@
+#include "base/Patch.h"
 #include "net/app/VeltorApp.h"
 #include "platform/Credentials.h"
 #include "platform/Device.h"
@@ -53,6 +54,13 @@ TEST_F(Hub, TheHeaderFollowsThePlayer) {
                                    "功勋：52000 进贡点：240 运输1/3 掠夺2/3 元宝榜 36000 白银榜 54000"));
 }
 
+TEST_F(Hub, TheSceneListsEveryPanelInItsOwnOrder) {
+    const auto navigation = engine::find<RW::UIControle>();
+    auto panels = engine::stage().root().allInChildren<RW::UIItem>();
+    std::erase(panels, navigation->emptyitem);
+    EXPECT_EQ(navigation->uiItems, panels);
+}
+
 TEST_F(Hub, TheCampaignLineStaysWithinTheTable) {
     const Excel::CampaignRow& last = Excel::Campaigns::rows().back();
     for (const int campaign : {9999, 0}) {
@@ -66,6 +74,13 @@ TEST_F(Hub, TheCampaignLineStaysWithinTheTable) {
     edit([](Player& player) { player.curentZhanyi = 2; });
     EXPECT_EQ(hub()->zhanyiName_txt->text(), "空城");
     EXPECT_EQ(hub()->boss_txt->text(), "");
+
+    // The generals of a campaign are read through the patchable helper.
+    base::patch::install("RW::Util::stringArrayToIntArray",
+                         [](const QVariantList&) { return QVariant::fromValue(std::vector<int>{5}); });
+    const auto restore = qScopeGuard([] { base::patch::removeAll(); });
+    hub()->onCurentZhanyiChanged();
+    EXPECT_EQ(hub()->boss_txt->text(), Excel::Generals::row(5).name());
 }
 
 TEST_F(Hub, TheSpinnerShowsWhileTheServersTimeStandsStill) {
@@ -149,6 +164,12 @@ TEST_F(Hub, ADetailGoesToTheFirstCallerWhoClaimsIt) {
     answer(3, 40);
     EXPECT_THAT(claims, ElementsAre("second:10", "third:20", "first:40"));
     EXPECT_THAT(hub()->bdDetails.at(5).pros, ElementsAre(30));
+
+    // A caller who asks while a reply is being offered waits for the next one.
+    hub()->showBDdetail(3, 0, [&](int, const std::vector<int>&) { return ask(3, "late"), false; });
+    answer(3, 50);
+    answer(3, 60);
+    EXPECT_THAT(claims, ElementsAre("second:10", "third:20", "first:40", "late:60"));
 }
 
 TEST_F(Hub, AMaintenanceNoticeClosesEveryPanel) {

@@ -1,5 +1,6 @@
 #include "shell/ranking/RankingItem.h"
 #include "shell/ranking/RankingManage.h"
+#include "shell/rw/UIItem.h"
 #include "support/screens/ScreenTest.h"
 
 namespace test {
@@ -40,6 +41,20 @@ TEST_F(Rankings, AFooterFollowsAtMostFiftyEntries) {
             EXPECT_EQ(textsOf(row(listed - 1)->object()).first(), base::toText(listed));
         }
     }
+}
+
+TEST_F(Rankings, EachRefreshesOnASwitchToThePanelNameOfItsKindWhereverItLies) {
+    const auto gold = in<HX::RankingManage>("huangjinRankingPlane");
+    const auto silver = in<HX::RankingManage>("baiyiRankingPlane");
+    gold->object().inParents<RW::UIItem>()->object().setName("goldElsewhere");
+    silver->object().inParents<RW::UIItem>()->object().setName("huangjinRankingPlane");
+    const auto refreshes = [&](const QString& name) {
+        gold->rank_txt->setText("-");
+        HX::openPanel(name);
+        return gold->rank_txt->text() == "2";
+    };
+    EXPECT_FALSE(refreshes("goldElsewhere"));
+    EXPECT_TRUE(refreshes("huangjinRankingPlane"));
 }
 
 } // namespace

@@ -1,9 +1,14 @@
+#include "platform/Device.h"
 #include "shell/rw/AutoScale.h"
 #include "shell/rw/DebugMatch.h"
 #include "shell/rw/SetTimeOut.h"
 #include "shell/rw/SmallScene.h"
+#include "shell/rw/TextControl.h"
 #include "shell/rw/UIControle.h"
 #include "shell/startup/PlatformSet.h"
+#include "support/screens/Pointer.h"
+
+#include <QScopeGuard>
 
 namespace test {
 namespace {
@@ -61,6 +66,49 @@ TEST_F(Components, AutoScaleStretchesOneAxisByTheRatioOfTheScreenAtItsStart) {
     }
 }
 
+TEST_F(Components, OnTheWindowsDesktopAutoScaleSetsAWindowOfTheGamesSize) {
+    using platform::device::Kind;
+    const auto restore = qScopeGuard([] { platform::device::pretendToBe({}); });
+    for (const Kind kind : {Kind::WindowsDesktop, Kind::Desktop}) {
+        platform::device::pretendToBe(kind);
+        load("SceneObject { name: 'scaled'; active: false; AutoScale { gameWidth: 800.7; gameHeight: 600 } }");
+        QQuickWindow& window = engine::stage().window();
+        window.resize(640, 960);
+        window.setWindowStates(Qt::WindowFullScreen);
+        engine::findObject("scaled")->show();
+        const bool isWindows = kind == Kind::WindowsDesktop;
+        EXPECT_EQ(window.size(), isWindows ? QSize(800, 600) : QSize(640, 960));
+        EXPECT_EQ(window.windowStates(), isWindows ? Qt::WindowNoState : Qt::WindowFullScreen);
+    }
+}
+
+TEST_F(Components, TheLogWritesOnlyTheLinesItsSceneListsAndWipesByHeightFromTheFirstLine) {
+    const std::vector<std::tuple<const char*, const char*, QStringList>> cases = {
+        {"height: 400", "content_texts: [one, two]", {"二", "三", "未用"}},
+        {"height: 0", "content_texts: [one, two]", {"三", "未用"}},
+        {"height: 400", "", {"未用"}},
+    };
+    for (const auto& [height, lines, shown] : cases) {
+        load(QByteArray(R"(SceneObject {
+                               HEIGHT
+                               TextControl { id: log; scrollbar: bar; scene_LayoutGroupRect: layout; LINES }
+                               VerticalLayout {
+                                   id: layout
+                                   TextWidget { id: one; active: false }
+                                   TextWidget { id: two; active: false }
+                                   TextWidget { text: "未用" }
+                               }
+                               ScrollbarWidget { id: bar }
+                           })")
+                 .replace("HEIGHT", height)
+                 .replace("LINES", lines));
+        const auto log = engine::find<RW::TextControl>();
+        for (const char* line : {"一", "二", "三"})
+            log->addContent(line);
+        EXPECT_EQ(textsOf(log->object()), shown) << height << ' ' << lines;
+    }
+}
+
 TEST_F(Components, OnlyThePlaceAtTheEndOfTheLocationLineIsRewritten) {
     load(R"(TextWidget { id: line; text: "位置:洛阳" } UIItem { id: none }
             UIControle { emptyitem: none; local_txt: line })");
@@ -94,6 +142,12 @@ TEST_F(Components, ASwitchPutsEveryListedPanelBackFirstTheCurrentOneIncluded) {
 
     EXPECT_EQ(navigation->local(), "") << "without a location line";
     navigation->setLocal("许昌");
+
+    load(R"(SceneObject { name: "emptyitem"; UIItem { id: none } }
+            SceneObject { name: "mail"; x: 700; UIItem {} }
+            UIControle { emptyitem: none })");
+    engine::find<RW::UIControle>()->setCurrentUIByName("mail");
+    EXPECT_EQ(engine::findObject("mail")->x(), 700) << "a scene that lists no panels has none";
 }
 
 TEST_F(Components, ThePlatformSettingsKeepTheIconsThatTheSceneGives) {

@@ -6,6 +6,10 @@
 #include "shell/rw/FixedTimeCallback.h"
 #include "support/servers/HttpsServer.h"
 
+#include <QScopeGuard>
+
+#include <ctime>
+
 namespace RW {
 namespace {
 
@@ -19,15 +23,15 @@ protected:
     }
 
     /// The clock has its first value before the callback starts.
-    void restartAt(const QString& gameTime) {
-        setClock(gameTime);
+    void restartAt(const QString& deviceTime) {
+        setClock(deviceTime);
         load("NetWorkTime { debugMode: true }\n SceneObject { name: 'daily'; FixedTimeCallback { hour: 20 } }");
         engine::find<FixedTimeCallback>()->oncallback.add([this] { ++runs; });
     }
 
-    /// Lets the clock take one value, at that time.
-    int runsAfter(const QString& gameTime) {
-        setClock(gameTime);
+    /// Lets the clock take one value, at that time of the device.
+    int runsAfter(const QString& deviceTime) {
+        setClock(deviceTime);
         play(1);
         return runs;
     }
@@ -35,8 +39,8 @@ protected:
     int runs = 0;
 
 private:
-    void setClock(const QString& gameTime) {
-        clock.setUnixTime(QDateTime::fromString(gameTime + "+08:00", Qt::ISODate).toSecsSinceEpoch() - 1);
+    void setClock(const QString& deviceTime) {
+        clock.setUnixTime(QDateTime::fromString(deviceTime, Qt::ISODate).toSecsSinceEpoch() - 1);
     }
 };
 
@@ -88,7 +92,7 @@ TEST_F(NetWorkTimeTest, StoredTimesKeepTheirFormAndKind) {
     const std::vector<std::pair<QDateTime, QString>> cases = {
         {NetWorkTime::T1970(), "621355968000000000"},
         {QDateTime::fromMSecsSinceEpoch(0, Qt::UTC), "5233041986427387904"},
-        {base::clock::gameDate(0), "-8602016068854775808"},
+        {QDateTime::fromMSecsSinceEpoch(0, Qt::LocalTime), "-8602016068854775808"},
     };
     for (const auto& [time, stored] : cases) {
         NetWorkTime::saveTime("key", time);
@@ -99,6 +103,23 @@ TEST_F(NetWorkTimeTest, StoredTimesKeepTheirFormAndKind) {
     }
     platform::settings::setText("key", "yesterday");
     EXPECT_THROW(NetWorkTime::getTime("key", {}), base::Error);
+}
+
+TEST_F(NetWorkTimeTest, InDebugModeTheClockAndItsStoredValueAreInTheDevicesZone) {
+    const auto restoreZone = qScopeGuard([zone = qgetenv("TZ")] {
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
+    });
+    for (const auto& [zone, shown] : {std::pair("EST5", "1969/12/31 19:00:00"), {"JST-9", "1970/1/1 9:00:00"}}) {
+        qputenv("TZ", zone);
+        tzset();
+        clock.setUnixTime(-1);
+        load("NetWorkTime { debugMode: true; adjust_hour: 8 }");
+        play(1);
+        EXPECT_EQ(base::toText(NetWorkTime::now()), shown) << zone;
+        NetWorkTime::saveTime("key", NetWorkTime::now());
+        EXPECT_EQ(base::toText(NetWorkTime::getTime("key", {})), shown) << zone;
+    }
 }
 
 TEST_F(NetWorkTimeTest, TheDailyCallbackRunsOnceForEachDate) {

@@ -1,5 +1,6 @@
 #include "shell/startup/Announcement.h"
 #include "platform/Device.h"
+#include "shell/patch/HotFixScript.h"
 #include "shell/startup/LoginSceneTest.h"
 #include "support/servers/HttpsServer.h"
 
@@ -61,6 +62,14 @@ TEST_F(Announcement, AnEmptyOneClearsTheCacheAndAFailureKeepsIt) {
     waitUntil([] { return HX::LoginControl::ANNOUNCEMENT().isEmpty(); });
     EXPECT_FALSE(form()->announcement_btn->isInteractable());
     EXPECT_FALSE(form()->comfirm_MSG->object().isActive());
+}
+
+TEST_F(Announcement, IsAskedForWhereverTheLoaderPoints) {
+    startGame();
+    HX::HotFixScript::Instance->hotfixServer = "";
+    expectError("Could not download /main/ios_521/announcement.txt");
+    form()->loadannouncement();
+    waitUntil([] { return wasLogged("Could not download /main/ios_521/announcement.txt"); });
 }
 
 TEST_F(Announcement, OneThatArrivesInTheMainSceneIsOnlyCached) {

@@ -1,3 +1,4 @@
+#include "base/Patch.h"
 #include "platform/Credentials.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
@@ -100,6 +101,19 @@ TEST_F(Login, EachRefusalEndsTheAttemptWithItsMessage) {
     EXPECT_THAT(toasts(), ElementsAre("帐号被冻结"));
     EXPECT_FALSE(form()->login_btn->isInteractable());
     EXPECT_FALSE(isSpinning());
+}
+
+TEST_F(Login, TheButtonIsDisabledBeforeTheLoginIsSent) {
+    startGame();
+    std::optional<bool> wasInteractable;
+    base::patch::install("Veltor::VeltorApp::login", [&](const QVariantList&) {
+        wasInteractable = form()->login_btn->isInteractable();
+        return QVariant();
+    });
+    const auto restore = qScopeGuard([] { base::patch::removeAll(); });
+    logInAs("veteran");
+    EXPECT_EQ(wasInteractable, false);
+    EXPECT_TRUE(isSpinning());
 }
 
 TEST_F(Login, AServerThatCannotBeReachedEndsTheAttempt) {

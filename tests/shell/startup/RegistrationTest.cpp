@@ -1,6 +1,9 @@
+#include "base/Patch.h"
+#include "net/events/Event.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "shell/SettingsKeys.h"
+#include "shell/rw/SmallScene.h"
 #include "shell/startup/CreateControl.h"
 #include "shell/startup/ForgotPWD.h"
 #include "shell/startup/LoginSceneTest.h"
@@ -117,6 +120,37 @@ TEST_F(Registration, TakesTheConnectionFromALoginThatIsStillWaiting) {
     EXPECT_THAT(toasts(), ElementsAre("帐号创建成功"));
     EXPECT_TRUE(form()->login_btn->isInteractable());
     EXPECT_FALSE(isSpinning());
+}
+
+TEST_F(Registration, TheButtonIsDisabledBeforeTheAccountIsAskedFor) {
+    startWithoutMailCheck();
+    enter("machao", "secret");
+    std::optional<bool> wasInteractable;
+    base::patch::install("Veltor::VeltorApp::createAccount", [&](const QVariantList&) {
+        wasInteractable = panel()->regist_btn->isInteractable();
+        Veltor::Event::fireOut("onCreateAccountResult", quint16{20}, QByteArray()); // an answer at once
+        return QVariant();
+    });
+    const auto restore = qScopeGuard([] { base::patch::removeAll(); });
+    EXPECT_EQ(answerTo("注册"), "邮箱或帐号已注册");
+    EXPECT_EQ(wasInteractable, false);
+    EXPECT_TRUE(panel()->regist_btn->isInteractable());
+}
+
+using RegistrationForm = SmallScene;
+
+TEST_F(RegistrationForm, StartsInASceneThatHasNoMailCheckFields) {
+    load(R"(CreateControl {
+                id: form
+                isMailCheck: false
+                account_input: field; password_input: field; passwordAgain_input: field; mail_input: field
+                checkdata: field; send_btn: button; regist_btn: button
+            }
+            InputWidget { id: field; text: "zhaoyun" }
+            ButtonWidget { id: button })");
+    const auto form = engine::find<HX::CreateControl>();
+    form->on_account_input();
+    EXPECT_EQ(form->password_input->text(), "");
 }
 
 TEST_F(Registration, TheResetCodeComesFromItsOwnSender) {
