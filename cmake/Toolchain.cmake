@@ -19,10 +19,12 @@ if(CORVENNA_SANITIZERS)
     add_link_options(-fsanitize=${CORVENNA_SANITIZERS})
 endif()
 
+# ccache keeps its check of the headers' times: a header that changes while a compile reads it (a checkout during a
+# build) would otherwise be filed with the result of its old text, and every later build would get that result.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
 
