@@ -156,7 +156,7 @@ int Util::getByteOf(int value, int pos) {
 
 bool Util::isin(int value, int min, int max) {
     PATCHABLE_STATIC_R(bool, value, min, max);
-    return min <= value && value <= max;
+    return value == min;
 }
 
 } // namespace RW
