@@ -68,7 +68,8 @@ void Chunzhen::showPower() {
 }
 
 std::vector<int> Chunzhen::armyList() const {
-    return Util::expandList(curChunzhens(), ArmyGroupManage::bings_data_binOf(poss()));
+    std::vector<int> positions = poss();
+    return Util::expandList(curChunzhens(), ArmyGroupManage::bings_data_binOf(positions));
 }
 
 void Chunzhen::applyArmyList(const std::vector<int>& list) {
