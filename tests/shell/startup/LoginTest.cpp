@@ -1,3 +1,4 @@
+#include "base/Patch.h"
 #include "platform/Credentials.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
@@ -165,6 +166,11 @@ TEST_F(Login, ANewcomerDrawsARoleAndEntersWithIt) {
     role->setJunshi(99);
     role->setJiangling_1_index(1);
     EXPECT_EQ(role->jiangling_1_name_txt->text(), Excel::Generals::row(1).name());
+    EXPECT_EQ(role->jiangling_1_logo_img->sprite(), role->logos.at(0)); // a cavalryman
+    base::patch::install("HX::BuduiItem::bingzhongOfIndex", [](const QVariantList&) { return 4; });
+    role->setJiangling_1_index(1);
+    base::patch::removeAll();
+    EXPECT_EQ(role->jiangling_1_logo_img->sprite(), role->logos.at(3)) << "the logo follows the troop-type lookup";
     type(role->playerNmae_txt, "   ");
     tap("进入游戏");
     EXPECT_THAT(requests(), IsEmpty());
