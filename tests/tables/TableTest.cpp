@@ -76,6 +76,13 @@ TEST_P(EveryTable, LoadsAndShowsScriptsItsRowsAndColumns) {
     }
     EXPECT_EQ(textColumns, shape.textColumns);
 
+    // Filled once, a table stays as it is, whatever a script asks.
+    auto* writable = const_cast<QObject*>(table);
+    for (int i = table->metaObject()->propertyOffset(); i < table->metaObject()->propertyCount(); ++i) {
+        const QMetaProperty property = table->metaObject()->property(i);
+        EXPECT_FALSE(property.write(writable, property.read(table))) << property.name();
+    }
+
     const int numberedRows = shape.sheet == 3 ? 0 : shape.sheet == 16 ? 10 : shape.rows;
     const auto keys = table->property("col_1s").value<std::vector<int>>();
     for (int i = 0; i < numberedRows; ++i)
