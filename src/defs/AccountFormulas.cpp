@@ -203,6 +203,6 @@ int Account::nzbProOf(const bd& bdata, int zbindex, int value, int /*pos*/) {
 }
 
 int Account::_nzbProOf(const QString& contents, int value) {
-    const auto bonus = Excel::pairOf<Excel::Bonus, Attribute>(contents);
+    const auto bonus = Excel::pairOf<Excel::Bonus, Attribute>(contents, Excel::numberListOf);
     return bonus && qToUnderlying(bonus->attribute) == value ? bonus->amount : 0;
 }

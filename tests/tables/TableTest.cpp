@@ -177,6 +177,8 @@ TEST(Cell, ListsAreCutToWholeNumbers) {
     EXPECT_THAT(numbersOf("27.0"), testing::ElementsAre(27));
     EXPECT_THAT(numbersOf("130,126,2.9"), testing::ElementsAre(130, 126, 2));
     EXPECT_THROW(numbersOf("1,,2"), base::Error);
+    EXPECT_THAT(numbersOf("2147483647"), testing::ElementsAre(INT_MAX));
+    EXPECT_THROW(numbersOf("3000000000"), base::Error);
     for (const char* cell : {"", "1", "1,2,3"})
         EXPECT_FALSE(pairOf<PrestigePrice>(cell)) << cell;
 }

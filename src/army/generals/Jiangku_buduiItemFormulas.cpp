@@ -4,6 +4,7 @@
 #include "army/troops/BuduiItem.h"
 #include "defs/GeneralSlots.h"
 #include "shell/Screen.h"
+#include "shell/rw/Util.h"
 #include "tables/Items.h"
 #include "tables/Skills.h"
 
@@ -39,7 +40,7 @@ std::vector<int> skillsUpTo(int star, const std::vector<Veltor::st>& stages) {
 
 void addItem(std::vector<int>& pros, const Excel::ItemRow& item) {
     for (const int column : shownBonusColumns) {
-        const std::vector<int> bonus = Excel::numbersOf(item.GetValue<QString>(column));
+        const std::vector<int> bonus = RW::Util::stringArrayToIntArray(item.GetValue<QString>(column));
         if (!bonus.empty() && bonus.front() <= qToUnderlying(Attribute::Speed))
             base::at(pros, bonus.front() - qToUnderlying(Attribute::Force)) += base::at(bonus, 1);
     }
