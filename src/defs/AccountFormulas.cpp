@@ -83,12 +83,6 @@ int sumOf(const List& list, Term term) {
     return std::transform_reduce(std::begin(list), std::end(list), 0, std::plus(), term);
 }
 
-TroopType troopOf(const bd& general) {
-    if (!Account::troopTypeOf)
-        throw base::Error("no lookup of troop types is installed");
-    return static_cast<TroopType>(Account::troopTypeOf(general.index));
-}
-
 /// The skills of the stages that he has reached, of which the lowest never counts, and his combined skills.
 std::vector<int> activeSkillsOf(const bd& general) {
     std::vector<int> skills = general.jdskills;
@@ -107,6 +101,10 @@ int mountBonusOf(const bd& general, int lordLevel) {
 }
 
 } // namespace
+
+int (*Account::troopTypeOf)(int general) = [](int general) {
+    return qToUnderlying(Excel::Generals::row(general).troopType());
+};
 
 std::vector<int> Account::prosOf(int jlindex) const {
     const auto owned = getBDof(jlindex);
@@ -170,7 +168,7 @@ int Account::MythzbCore_countof(const bd& bdata, const mythzb& zb, int index, in
         if (property.index <= 0)
             continue;
         const Excel::SkillRow& effect = Excel::Skills::row(property.index);
-        if (effect.reaches(troopOf(bdata)))
+        if (effect.reaches(static_cast<TroopType>(troopTypeOf(bdata.index))))
             sum += base::truncate(static_cast<float>(effect.GetValue<int>(index) * property.value) / tenths);
     }
     return sum;

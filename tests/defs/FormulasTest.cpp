@@ -14,12 +14,6 @@ using testing::ElementsAre;
 
 constexpr int force = 0;
 
-// The screens install a lookup of troop types that reads the generals table, as this one does.
-[[maybe_unused]] const bool troopTypesAreKnown = [] {
-    Account::troopTypeOf = [](int general) { return qToUnderlying(Excel::Generals::row(general).troopType()); };
-    return true;
-}();
-
 /// General 1 is a civil cavalryman with 55, 99, 93, 98 and 87: a combat power of 4320 by himself.
 class Formulas : public testing::Test {
 protected:
