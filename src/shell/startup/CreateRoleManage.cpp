@@ -46,7 +46,9 @@ void CreateRoleManage::drawName() {
 
 void CreateRoleManage::drawTalents() {
     setNeizheng(Util::ramdon(0, talentLimit));
-    setJunshi(std::min(mostTalentsInAll - neizheng(), Util::ramdon(0, talentLimit)));
+    setJunshi(Util::ramdon(0, talentLimit));
+    // The war talent gives way, as the caption reads it back.
+    setJunshi(std::min(mostTalentsInAll - neizheng(), junshi()));
 }
 
 void CreateRoleManage::drawGenerals() {

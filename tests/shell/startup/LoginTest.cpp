@@ -3,6 +3,7 @@
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "shell/SettingsKeys.h"
+#include "shell/rw/Util.h"
 #include "shell/startup/CreateRoleManage.h"
 #include "shell/startup/LoginSceneTest.h"
 #include "shell/startup/PlatformSet.h"
@@ -161,6 +162,14 @@ TEST_F(Login, ANewcomerDrawsARoleAndEntersWithIt) {
             button->click();
     }
     EXPECT_GT(names.size(), 100);
+
+    // The war talent is drawn, then cut to what the two talents leave, as read back.
+    base::patch::install("HX::CreateRoleManage::junshi", [](const QVariantList&) { return 5; });
+    for (int draw = 0; draw < 20; ++draw) {
+        role->pro_btn->click();
+        EXPECT_EQ(RW::Util::get(role->neizheng_junshi_txt->text(), R"(军事:(\d+))", 1), "5");
+    }
+    base::patch::removeAll();
 
     role->setNeizheng(7);
     role->setJunshi(99);
