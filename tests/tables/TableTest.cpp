@@ -118,6 +118,10 @@ TEST(Table, APatchCanMakeTheRows) {
     VipLevels doubled;
     doubled.start();
     EXPECT_EQ(doubled.col_3s.at(1), 2000);
+    // Filling it again makes the same rows, not a second set of them.
+    doubled.start();
+    EXPECT_EQ(doubled.datas.size(), 13);
+    EXPECT_EQ(doubled.col_3s.size(), 13);
 }
 
 // In a new process, because a table is built only once.
