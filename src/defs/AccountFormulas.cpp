@@ -168,7 +168,8 @@ int Account::MythzbCore_countof(const bd& bdata, const mythzb& zb, int index, in
         if (property.index <= 0)
             continue;
         const Excel::SkillRow& effect = Excel::Skills::row(property.index);
-        if (effect.reaches(static_cast<TroopType>(troopTypeOf(bdata.index))))
+        // The general's troop type is asked only where it matters.
+        if (effect.reachesEveryType() || effect.reaches(static_cast<TroopType>(troopTypeOf(bdata.index))))
             sum += base::truncate(static_cast<float>(effect.GetValue<int>(index) * property.value) / tenths);
     }
     return sum;

@@ -138,10 +138,13 @@ TEST(TableLookups, CombatPowerTakesTheTroopTypeFromTheLookup) {
     // Skill 162, as a beast's property, gives bowmen 1 force for each 10 of strength; general 1 leads cavalry.
     const Veltor::mythzb beast{.type = 1, .pro1 = {162, 35}};
     EXPECT_EQ(Account::MythzbCore_countof({.index = 1}, beast, 3, 1), 0);
-    base::patch::install("HX::BuduiItem::bingzhongOf", [](const QVariantList&) { return 4; });
-    const int asBowman = Account::MythzbCore_countof({.index = 1}, beast, 3, 1);
+    int asked = 0;
+    base::patch::install("HX::BuduiItem::bingzhongOf", [&](const QVariantList&) { return ++asked, 4; });
+    EXPECT_EQ(Account::MythzbCore_countof({.index = 1}, beast, 3, 1), 3);
+    // Skill 125 reaches every type, so his own is not asked.
+    EXPECT_EQ(Account::MythzbCore_countof({.index = 1}, {.type = 1, .pro1 = {125, 35}}, 3, 1), 3);
     base::patch::removeAll();
-    EXPECT_EQ(asBowman, 3);
+    EXPECT_EQ(asked, 1);
 }
 
 } // namespace
