@@ -20,6 +20,12 @@ Integer truncate(double value) {
     return value <= static_cast<double>(Limits::min()) ? Limits::min() : static_cast<Integer>(value);
 }
 
+/// Whether `value` lies between `least` and `most`, both included.
+template <std::integral Integer>
+constexpr bool isWithin(Integer value, std::type_identity_t<Integer> least, std::type_identity_t<Integer> most) {
+    return least <= value && value <= most;
+}
+
 /// Integer division by a divisor that is not a constant. Throws where the processor would trap.
 template <std::signed_integral Integer>
 Integer divide(Integer dividend, std::type_identity_t<Integer> divisor) {

@@ -95,4 +95,17 @@ float parseFloat(QStringView text) {
     return orThrow(tryParseFloat(text), text);
 }
 
+std::vector<int> parseCommaList(const QString& list) {
+    constexpr float intEnd = 0x1p31f;
+    std::vector<int> numbers;
+    if (list.isEmpty())
+        return numbers;
+    for (const QStringView part : QStringView(list).split(u',')) {
+        const std::optional<float> number = tryParseFloat(part);
+        numbers.push_back(number && *number >= -intEnd && *number < intEnd ? static_cast<int>(*number)
+                                                                           : parseInt(part));
+    }
+    return numbers;
+}
+
 } // namespace base

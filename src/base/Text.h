@@ -6,6 +6,7 @@
 #include <concepts>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 /// Printing and parsing, free of the device's locale.
 namespace base {
@@ -50,5 +51,10 @@ std::optional<float> tryParseFloat(QStringView text);
 int parseInt(QStringView text);
 qint64 parseInt64(QStringView text);
 float parseFloat(QStringView text);
+
+/// The numbers of a comma list such as "3,4.5,-1", which gives 3, 4 and -1; "" gives none. Each part is read in single
+/// precision and cut to its whole part, or, where that does not fit an int, read as an int. A part that is neither
+/// (an empty one among them) throws.
+std::vector<int> parseCommaList(const QString& list);
 
 } // namespace base

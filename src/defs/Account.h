@@ -32,6 +32,9 @@ public:
     static constexpr int battleSlotCount = Veltor::BattleSlot::countPerSide;
 
     static inline std::shared_ptr<PlayerNotices> notices;
+    /// A general's troop type by his number, which a beast's bonus depends on. The screens put their lookup here, which
+    /// scripts can patch; without the screens (the stand-in) it is read from the generals table.
+    static int (*troopTypeOf)(int general);
 
     Q_INVOKABLE Account() = default;
 

@@ -102,6 +102,10 @@ int mountBonusOf(const bd& general, int lordLevel) {
 
 } // namespace
 
+int (*Account::troopTypeOf)(int general) = [](int general) {
+    return qToUnderlying(Excel::Generals::row(general).troopType());
+};
+
 std::vector<int> Account::prosOf(int jlindex) const {
     const auto owned = getBDof(jlindex);
     if (!owned)
@@ -164,7 +168,8 @@ int Account::MythzbCore_countof(const bd& bdata, const mythzb& zb, int index, in
         if (property.index <= 0)
             continue;
         const Excel::SkillRow& effect = Excel::Skills::row(property.index);
-        if (effect.reaches(Excel::Generals::row(bdata.index).troopType()))
+        // The general's troop type is asked only where it matters.
+        if (effect.reachesEveryType() || effect.reaches(static_cast<TroopType>(troopTypeOf(bdata.index))))
             sum += base::truncate(static_cast<float>(effect.GetValue<int>(index) * property.value) / tenths);
     }
     return sum;
@@ -197,6 +202,6 @@ int Account::nzbProOf(const bd& bdata, int zbindex, int value, int /*pos*/) {
 }
 
 int Account::_nzbProOf(const QString& contents, int value) {
-    const auto bonus = Excel::pairOf<Excel::Bonus, Attribute>(contents);
+    const auto bonus = Excel::pairOf<Excel::Bonus, Attribute>(contents, Excel::numberListOf);
     return bonus && qToUnderlying(bonus->attribute) == value ? bonus->amount : 0;
 }

@@ -1,7 +1,6 @@
 #include "tables/Cell.h"
 
-#include "base/Numbers.h"
-#include "base/Text.h"
+#include "base/Error.h"
 
 namespace Excel {
 
@@ -15,12 +14,11 @@ void Cell::throwWrongKind() const {
 }
 
 std::vector<int> numbersOf(const QString& cell) {
-    std::vector<int> numbers;
-    if (cell.isEmpty())
-        return numbers;
-    for (const QStringView element : QStringView(cell).split(u','))
-        numbers.push_back(base::truncate(base::parseFloat(element)));
-    return numbers;
+    return ListConversions::toArray(cell);
+}
+
+std::vector<int> numberListOf(const QString& cell) {
+    return ListConversions::toList(cell);
 }
 
 QString withBreaks(QString cell, const QString& lineBreak) {

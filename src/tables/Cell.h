@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Text.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -31,13 +33,24 @@ private:
     std::variant<const int*, const QString*> m_value;
 };
 
-/// The numbers of a list cell such as "39,2". Fractions are cut off ("54.0" is 54); an empty cell has none.
+/// How list cells become numbers. The shell puts its comma-list conversions here, so that a script that patches them
+/// reaches every reader of the tables; until it does, both read as `base::parseCommaList` does.
+struct ListConversions {
+    using Conversion = std::vector<int> (*)(const QString&);
+    static inline Conversion toArray = &base::parseCommaList;
+    static inline Conversion toList = &base::parseCommaList;
+};
+
+/// The numbers of a list cell such as "39,2", read as an array. Fractions are cut off ("54.0" is 54); an empty cell
+/// has none, and one that is not a list of numbers throws.
 std::vector<int> numbersOf(const QString& cell);
+/// The same, read as a list.
+std::vector<int> numberListOf(const QString& cell);
 
 /// A cell of exactly two numbers as a struct of two fields; nothing for any other cell.
 template <class Pair, class First = int>
-std::optional<Pair> pairOf(const QString& cell) {
-    const std::vector<int> numbers = numbersOf(cell);
+std::optional<Pair> pairOf(const QString& cell, std::vector<int> (*read)(const QString&) = numbersOf) {
+    const std::vector<int> numbers = read(cell);
     if (numbers.size() != 2)
         return std::nullopt;
     return Pair{static_cast<First>(numbers[0]), numbers[1]};

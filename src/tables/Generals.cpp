@@ -18,8 +18,8 @@ QString sheet0_RowData::biography() const {
 
 std::optional<PrestigePrice> sheet0_RowData::prestigePrice(int star) const {
     switch (star) {
-    case 5: return pairOf<PrestigePrice>(col_30);
-    case 6: return pairOf<PrestigePrice>(col_31);
+    case 5: return pairOf<PrestigePrice>(col_30, numberListOf);
+    case 6: return pairOf<PrestigePrice>(col_31, numberListOf);
     default: return std::nullopt;
     }
 }

@@ -52,7 +52,7 @@ public:
     QString description() const { return withBreaks(col_22, QStringLiteral("\n")); }
     ItemKind kind() const { return static_cast<ItemKind>(col_3); }
     Grade grade() const { return static_cast<Grade>(col_42); }
-    std::optional<PrestigePrice> prestigePrice() const { return pairOf<PrestigePrice>(col_52); }
+    std::optional<PrestigePrice> prestigePrice() const { return pairOf<PrestigePrice>(col_52, numberListOf); }
 
     // Troop gear
     int baseAttack() const { return col_4; }
@@ -68,7 +68,7 @@ public:
     /// The only general who can wear it; 0 for none.
     int exclusiveGeneral() const { return col_49; }
     std::vector<Bonus> bonuses(BonusTier tier) const;
-    std::vector<int> mountSkills() const { return numbersOf(col_51); }
+    std::vector<int> mountSkills() const { return numberListOf(col_51); }
 
     // Recipes
     std::vector<int> craftResults() const { return numbersOf(col_30); }

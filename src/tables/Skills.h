@@ -61,7 +61,8 @@ public:
     bool sparesOwner() const { return col_38 > 0; }
     /// Where in a formation it takes effect: 1 front, 2 middle, 3 rear.
     std::vector<int> positions() const { return numbersOf(col_39); }
-    /// Whether, as a beast's property, it reaches generals of that type.
+    /// Whether, as a beast's property, it reaches generals of every type, or of that type.
+    bool reachesEveryType() const;
     bool reaches(TroopType type) const;
 };
 

@@ -62,8 +62,13 @@ private:
 
 #define TABLE_INT_FIELD(k) SCRIPT_FIELD(int, col_##k)
 #define TABLE_TEXT_FIELD(k) SCRIPT_FIELD(QString, col_##k)
-#define TABLE_INT_LIST(k) SCRIPT_FIELD(std::vector<int>, col_##k##s)
-#define TABLE_TEXT_LIST(k) SCRIPT_FIELD(std::vector<QString>, col_##k##s)
+// A table is filled once and never changes, so scripts may read its lists but not write them.
+#define TABLE_LIST(Type, name)                                                                                         \
+    Q_PROPERTY(Type name MEMBER name CONSTANT)                                                                         \
+public:                                                                                                                \
+    Type name;
+#define TABLE_INT_LIST(k) TABLE_LIST(std::vector<int>, col_##k##s)
+#define TABLE_TEXT_LIST(k) TABLE_LIST(std::vector<QString>, col_##k##s)
 #define TABLE_INT_PARAMETER(k) , int col_##k
 #define TABLE_TEXT_PARAMETER(k) , const QString& col_##k
 
@@ -87,7 +92,7 @@ private:                                                                        
 
 /// The members of a table class: the column lists `col_1s`, `col_2s`, ..., `instanse` and `start`.
 #define TABLE(Sheet, COLUMNS)                                                                                          \
-    Q_PROPERTY(std::vector<Excel::Sheet##_RowData> datas MEMBER datas)                                                 \
+    Q_PROPERTY(std::vector<Excel::Sheet##_RowData> datas MEMBER datas CONSTANT)                                        \
     TABLE_INT_LIST(1)                                                                                                  \
     COLUMNS(TABLE_INT_LIST, TABLE_TEXT_LIST)                                                                           \
     Q_INVOKABLE static const Excel::Sheet* instanse();                                                                 \

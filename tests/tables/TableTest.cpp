@@ -76,6 +76,13 @@ TEST_P(EveryTable, LoadsAndShowsScriptsItsRowsAndColumns) {
     }
     EXPECT_EQ(textColumns, shape.textColumns);
 
+    // Filled once, a table stays as it is, whatever a script asks.
+    auto* writable = const_cast<QObject*>(table);
+    for (int i = table->metaObject()->propertyOffset(); i < table->metaObject()->propertyCount(); ++i) {
+        const QMetaProperty property = table->metaObject()->property(i);
+        EXPECT_FALSE(property.write(writable, property.read(table))) << property.name();
+    }
+
     const int numberedRows = shape.sheet == 3 ? 0 : shape.sheet == 16 ? 10 : shape.rows;
     const auto keys = table->property("col_1s").value<std::vector<int>>();
     for (int i = 0; i < numberedRows; ++i)
@@ -111,6 +118,10 @@ TEST(Table, APatchCanMakeTheRows) {
     VipLevels doubled;
     doubled.start();
     EXPECT_EQ(doubled.col_3s.at(1), 2000);
+    // Filling it again makes the same rows, not a second set of them.
+    doubled.start();
+    EXPECT_EQ(doubled.datas.size(), 13);
+    EXPECT_EQ(doubled.col_3s.size(), 13);
 }
 
 // In a new process, because a table is built only once.
@@ -170,6 +181,8 @@ TEST(Cell, ListsAreCutToWholeNumbers) {
     EXPECT_THAT(numbersOf("27.0"), testing::ElementsAre(27));
     EXPECT_THAT(numbersOf("130,126,2.9"), testing::ElementsAre(130, 126, 2));
     EXPECT_THROW(numbersOf("1,,2"), base::Error);
+    EXPECT_THAT(numbersOf("2147483647"), testing::ElementsAre(INT_MAX));
+    EXPECT_THROW(numbersOf("3000000000"), base::Error);
     for (const char* cell : {"", "1", "1,2,3"})
         EXPECT_FALSE(pairOf<PrestigePrice>(cell)) << cell;
 }

@@ -51,15 +51,22 @@ bool ArmyGroupManage::isarmy_attack() {
     return currentWindow() == Window::Attack;
 }
 
-std::vector<int> ArmyGroupManage::bings_data_binOf(const std::vector<int>& poss) {
+std::vector<int> ArmyGroupManage::bings_data_binOf(std::vector<int>& poss) {
     PATCHABLE_STATIC_R(std::vector<int>, poss);
     const auto pack = [&](int firstRole, int endRole) {
         int word = 0;
-        for (int role = firstRole; role < endRole; ++role)
-            word |= (poss.at(role) & Util::byte4) << (role - firstRole) * bitsPerPosition;
+        for (int role = firstRole; role < endRole; ++role) {
+            poss.at(role) &= Util::byte4;
+            word |= poss[role] << (role - firstRole) * bitsPerPosition;
+        }
         return word;
     };
     return {pack(0, army::firstOfficer), pack(army::firstOfficer, army::roleCount)};
+}
+
+std::vector<int> ArmyGroupManage::bings_data_binOf(const std::vector<int>& poss) {
+    std::vector<int> copy = poss;
+    return bings_data_binOf(copy);
 }
 
 std::vector<int> ArmyGroupManage::bings_data_of(int value_1, int value_2) {
@@ -146,7 +153,9 @@ void ArmyGroupManage::confirmSignUp() {
 void ArmyGroupManage::onUpgdate_jingjibd(const QString& name, const std::vector<Veltor::jingjibd>& generals,
                                          const Veltor::v2& positions) {
     PATCHABLE(name, generals, positions);
-    if (!name.contains(u"armygroup_") || Util::numberIn(name) != armyIndex() || generals.size() != army::slotCount)
+    // The server names the snapshot after its group; a name without a number is some other group's business.
+    const std::optional<int> group = base::tryParseInt(Util::get(name, R"(\d+)", 0));
+    if (!name.contains(u"armygroup_") || group != armyIndex() || generals.size() != army::slotCount)
         return;
     onUpgdate_ints(
         name, Util::expandList(Util::listOf(generals, &Veltor::jingjibd::index), {positions.index, positions.value}));

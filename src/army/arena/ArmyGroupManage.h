@@ -40,12 +40,15 @@ public:
     std::vector<int> curArmyBings() const;
     std::vector<std::vector<int>> allArmyGroups() const;
 
+    static std::vector<int> bings_data_binOf(std::vector<int>& poss);
+
     std::array<base::Ref<ArmyGroupManage>, 3> groups() const {
         return {armyGroupManage_1, armyGroupManage_2, armyGroupManage_3};
     }
 
 public Q_SLOTS:
-    /// Packs ten positions into two words, and back.
+    /// Packs ten positions into two words, and back. Packing leaves only the low four bits of each of the ten in
+    /// `poss`; a list that cannot be changed is packed from a copy.
     static std::vector<int> bings_data_binOf(const std::vector<int>& poss);
     static std::vector<int> bings_data_of(int value_1, int value_2);
 

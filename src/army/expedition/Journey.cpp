@@ -1,5 +1,6 @@
 #include "army/expedition/Journey.h"
 
+#include "base/Numbers.h"
 #include "shell/rw/AutoScale.h"
 #include "shell/rw/Util.h"
 #include "tables/Generals.h"
@@ -34,7 +35,7 @@ constexpr int homeState = stateLines.size() - 1;
 /// The server may know rows that this client does not.
 template <class Table>
 bool isKnown(int number) {
-    return Util::isin(number, 1, Table::rowCount());
+    return base::isWithin(number, 1, Table::rowCount());
 }
 
 template <class Table>
@@ -43,7 +44,7 @@ QString nameIn(int number) {
 }
 
 QStringList stateOf(const timemission& record) {
-    return Util::isin(record.level, 0, homeState) ? QStringList{stateLines.at(record.level)} : QStringList();
+    return base::isWithin(record.level, 0, homeState) ? QStringList{stateLines.at(record.level)} : QStringList();
 }
 
 QStringList talentOf(const timemission& record) {

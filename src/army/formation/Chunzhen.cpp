@@ -5,6 +5,7 @@
 #include "army/formation/BuduiPosition.h"
 #include "army/formation/LocalChunzhenItem.h"
 #include "army/troops/BuduiItem.h"
+#include "base/Numbers.h"
 #include "platform/Settings.h"
 #include "shell/Screen.h"
 #include "shell/SettingsKeys.h"
@@ -67,7 +68,8 @@ void Chunzhen::showPower() {
 }
 
 std::vector<int> Chunzhen::armyList() const {
-    return Util::expandList(curChunzhens(), ArmyGroupManage::bings_data_binOf(poss()));
+    std::vector<int> positions = poss();
+    return Util::expandList(curChunzhens(), ArmyGroupManage::bings_data_binOf(positions));
 }
 
 void Chunzhen::applyArmyList(const std::vector<int>& list) {
@@ -94,7 +96,7 @@ bool Chunzhen::lockTo(const std::vector<int>& list, const QString& nameInLog) {
 
 bool Chunzhen::isFullyAppointed() const {
     return std::ranges::all_of(poss() | std::views::take(roleCount),
-                               [](int position) { return Util::isin(position, 1, slotCount); });
+                               [](int position) { return base::isWithin(position, 1, slotCount); });
 }
 
 void Chunzhen::onSetLocalChunzhen_all(LocalChunzhenItem* item) {
@@ -136,7 +138,7 @@ int Chunzhen::numberOf(const LocalChunzhenItem* slot) const {
 }
 
 int Chunzhen::generalIn(int slotNumber) const {
-    return Util::isin(slotNumber, 1, slotCount) ? localChunzhenItems.at(slotNumber - 1)->jlindex() : 0;
+    return base::isWithin(slotNumber, 1, slotCount) ? localChunzhenItems.at(slotNumber - 1)->jlindex() : 0;
 }
 
 } // namespace HX

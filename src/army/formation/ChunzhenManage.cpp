@@ -18,7 +18,8 @@ void ChunzhenManage::start() {
 
 void ChunzhenManage::setChunzhen() {
     PATCHABLE();
-    const auto words = ArmyGroupManage::bings_data_binOf(chunzhen->poss());
+    std::vector<int> positions = chunzhen->poss();
+    const auto words = ArmyGroupManage::bings_data_binOf(positions);
     requests().setchuzhan(chunzhen->curChunzhens(), {.index = words.at(0), .value = words.at(1)});
 }
 

@@ -16,6 +16,12 @@ QColor colorOf(int value, int total) {
 
 } // namespace
 
+// Combat power reads a general's troop type through the lookup, patched or not.
+[[maybe_unused]] static const bool formulasUseTheLookup = [] {
+    Account::troopTypeOf = [](int general) { return BuduiItem::bingzhongOf(general); };
+    return true;
+}();
+
 const Excel::sheet0_RowData& BuduiItem::rowDataOf(int jli) {
     PATCHABLE_STATIC_R(const Excel::sheet0_RowData&, jli);
     return Excel::Generals::row(jli);

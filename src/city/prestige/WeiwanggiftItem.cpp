@@ -1,6 +1,7 @@
 #include "city/prestige/WeiwanggiftItem.h"
 
 #include "army/troops/BuduiItem.h"
+#include "base/Numbers.h"
 #include "city/prestige/WeiwangManage.h"
 #include "items/bag/BagManage.h"
 #include "items/icons/BagItem.h"
@@ -18,7 +19,7 @@ constexpr int lowestStarSold = 5;
 constexpr int highestNumeral = 10;
 
 QString numeralOf(int star) {
-    return RW::Util::isin(star, 0, highestNumeral) ? RW::Util::numToChinese(star) : base::toText(star);
+    return base::isWithin(star, 0, highestNumeral) ? RW::Util::numToChinese(star) : base::toText(star);
 }
 
 } // namespace

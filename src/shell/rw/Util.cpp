@@ -3,6 +3,7 @@
 #include "base/Patch.h"
 #include "engine/widgets/Text.h"
 #include "platform/Random.h"
+#include "tables/Cell.h"
 
 #include <QRegularExpression>
 
@@ -10,12 +11,6 @@
 
 namespace RW {
 namespace {
-
-int parsePart(const QString& part) {
-    constexpr float int32End = 0x1p31f;
-    const std::optional<float> number = base::tryParseFloat(part);
-    return number && *number >= -int32End && *number < int32End ? static_cast<int>(*number) : base::parseInt(part);
-}
 
 /// Screens match the same few patterns at every refresh, so each is compiled once.
 QRegularExpression compiled(const QString& pattern) {
@@ -62,9 +57,16 @@ Rewrite expansionOf(const QString& replacement) {
 
 SCRIPT_CLASS(Util)
 
+// The tables' readers convert their list cells with these, patched or not.
+[[maybe_unused]] static const bool tablesUseTheConversions = [] {
+    Excel::ListConversions::toArray = [](const QString& content) { return Util::stringArrayToIntArray(content); };
+    Excel::ListConversions::toList = &Util::stringArrayToList;
+    return true;
+}();
+
 std::vector<int> Util::stringArrayToIntArray(const QString& content) {
     PATCHABLE_STATIC_R(std::vector<int>, content);
-    return content.isEmpty() ? std::vector<int>() : listOf(content.split(u','), parsePart);
+    return base::parseCommaList(content);
 }
 
 int Util::stringArrayToIntArray(const QString& content, int index) {
@@ -156,7 +158,7 @@ int Util::getByteOf(int value, int pos) {
 
 bool Util::isin(int value, int min, int max) {
     PATCHABLE_STATIC_R(bool, value, min, max);
-    return min <= value && value <= max;
+    return value == min;
 }
 
 } // namespace RW

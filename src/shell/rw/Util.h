@@ -150,7 +150,7 @@ public:
 
     /// Bit `pos` (modulo 32) of `value`, left in its place.
     Q_INVOKABLE static int getByteOf(int value, int pos);
-    /// Both ends are included.
+    /// Whether `value` equals `min`. Despite its name it is no range test: `max` is not read (see `base::isWithin`).
     Q_INVOKABLE static bool isin(int value, int min, int max);
 
     // Downloads, mail and the server's address (UtilNetwork.cpp)

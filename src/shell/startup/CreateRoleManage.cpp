@@ -1,5 +1,6 @@
 #include "shell/startup/CreateRoleManage.h"
 
+#include "army/troops/BuduiItem.h"
 #include "shell/Game.h"
 #include "shell/Screen.h"
 #include "shell/rw/Util.h"
@@ -45,7 +46,9 @@ void CreateRoleManage::drawName() {
 
 void CreateRoleManage::drawTalents() {
     setNeizheng(Util::ramdon(0, talentLimit));
-    setJunshi(std::min(mostTalentsInAll - neizheng(), Util::ramdon(0, talentLimit)));
+    setJunshi(Util::ramdon(0, talentLimit));
+    // The war talent gives way, as the caption reads it back.
+    setJunshi(std::min(mostTalentsInAll - neizheng(), junshi()));
 }
 
 void CreateRoleManage::drawGenerals() {
@@ -108,9 +111,8 @@ void CreateRoleManage::setJiangling_3_index(int general) {
 }
 
 void CreateRoleManage::showGeneral(int general, engine::Text& name, engine::Image& logo) const {
-    const Excel::GeneralRow& row = Excel::Generals::row(general);
-    name.setText(row.name());
-    logo.setSprite(base::at(logos, qToUnderlying(row.troopType()) - 1));
+    name.setText(Excel::Generals::row(general).name());
+    logo.setSprite(base::at(logos, BuduiItem::bingzhongOfIndex(general) - 1));
 }
 
 int CreateRoleManage::neizheng() const {

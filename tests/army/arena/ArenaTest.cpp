@@ -144,6 +144,20 @@ TEST_F(Arena, ASnapshotReplacesTheFormationOnlyWhileSignedUp) {
     EXPECT_EQ(slotOf("ArmyGroup_2", 1)->jlindex(), 0);
 }
 
+TEST_F(Arena, ASnapshotNamedWithoutItsGroupsNumberIsIgnored) {
+    const auto own = fillFormation("ArmyGroup_1", 0);
+    edit([](standin::Player& player) { player.isjingji = 1; });
+    std::vector<Veltor::jingjibd> others;
+    for (const int general : sampleGenerals(1))
+        others.push_back({.index = general});
+    const auto first = group()->armyGroupManage_1;
+    for (const char* name : {"armygroup_", "armygroup__bings", "armygroup_99999999999", "armygroup_2_bings"})
+        first->onUpgdate_jingjibd(name, others, {});
+    EXPECT_EQ(formationOf("ArmyGroup_1")->armyList(), own);
+    first->onUpgdate_jingjibd("armygroup_1_bings", others, {});
+    EXPECT_NE(formationOf("ArmyGroup_1")->armyList(), own);
+}
+
 TEST_F(Arena, TargetsAreListedByScoreAndShowTheResultOfTheirAttack) {
     const QString panel = "jingjiTargetsPlane";
     edit([](standin::Player& player) { player.jingjiTargets.clear(); });

@@ -74,11 +74,14 @@ TEST(PositionWords, HoldFourBitsForEachRole) {
         {{12, 1, 3, 3, 3, 3, 3, 3, 3, 3}, {28, 0x33333333}},
         {{0, 0, 0, 0, 0, 0, 0, 0, 0, 9}, {0, static_cast<int>(0x90000000)}},
     };
-    for (const auto& [positions, words] : cases) {
+    for (auto [positions, words] : cases) {
         EXPECT_EQ(ArmyGroupManage::bings_data_binOf(positions), words);
         EXPECT_EQ(ArmyGroupManage::bings_data_of(words[0] | 0x7700, words[1]), positions);
     }
-    EXPECT_THAT(ArmyGroupManage::bings_data_binOf({17, 0, 18, 0, 0, 0, 0, 0, 0, 0, 5}), ElementsAre(1, 2));
+    // Only the low four bits of each of the ten are kept, also in the list given.
+    std::vector<int> large{17, 0, 18, 0, 0, 0, 0, 0, 0, 31, 40};
+    EXPECT_THAT(ArmyGroupManage::bings_data_binOf(large), ElementsAre(1, static_cast<int>(0xF0000002)));
+    EXPECT_THAT(large, ElementsAre(1, 0, 2, 0, 0, 0, 0, 0, 0, 15, 40));
 }
 
 TEST(RecommendedColumns, ComeFromTheSkillsOfTheStarsReached) {

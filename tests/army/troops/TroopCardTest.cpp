@@ -2,6 +2,8 @@
 #include "army/troops/BuduiItem.h"
 #include "army/troops/GongFang.h"
 #include "army/troops/ZhuangbeiItem.h"
+#include "base/Patch.h"
+#include "defs/Account.h"
 #include "defs/BattleSlot.h"
 #include "shell/dialogs/NumSelect.h"
 #include "shell/main/MainUIData.h"
@@ -130,6 +132,19 @@ TEST(TableLookups, KnowTheirRowsAndFailOutside) {
     EXPECT_THAT(fansHatsAndRobes, testing::ElementsAre(67, 68, 69, 70, 71, 72, 73, 74, 87, 88, 89, 90, 91, 92, 105, 106,
                                                        107, 108, 109, 110));
     EXPECT_EQ(ZhuangbeiItem::findTypeOf(2).size(), 34);
+}
+
+TEST(TableLookups, CombatPowerTakesTheTroopTypeFromTheLookup) {
+    // Skill 162, as a beast's property, gives bowmen 1 force for each 10 of strength; general 1 leads cavalry.
+    const Veltor::mythzb beast{.type = 1, .pro1 = {162, 35}};
+    EXPECT_EQ(Account::MythzbCore_countof({.index = 1}, beast, 3, 1), 0);
+    int asked = 0;
+    base::patch::install("HX::BuduiItem::bingzhongOf", [&](const QVariantList&) { return ++asked, 4; });
+    EXPECT_EQ(Account::MythzbCore_countof({.index = 1}, beast, 3, 1), 3);
+    // Skill 125 reaches every type, so his own is not asked.
+    EXPECT_EQ(Account::MythzbCore_countof({.index = 1}, {.type = 1, .pro1 = {125, 35}}, 3, 1), 3);
+    base::patch::removeAll();
+    EXPECT_EQ(asked, 1);
 }
 
 } // namespace

@@ -1,11 +1,18 @@
 #include "shell/rw/Util.h"
 
 #include "SmallScene.h"
+#include "base/Patch.h"
+#include "defs/Account.h"
 #include "net/events/Event.h"
 #include "shell/rw/SetTimeOut.h"
 #include "shell/startup/VLTMain.h"
 #include "support/servers/HttpsServer.h"
 #include "support/servers/SmtpServer.h"
+#include "tables/Campaigns.h"
+#include "tables/Items.h"
+#include "tables/Skills.h"
+
+#include <QScopeGuard>
 
 #include <set>
 
@@ -13,7 +20,9 @@ namespace RW {
 namespace {
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::IsEmpty;
+using testing::Optional;
 using UtilTest = test::SmallScene;
 
 TEST_F(UtilTest, CommaListsAreReadInSinglePrecisionWhereThatFits) {
@@ -25,6 +34,17 @@ TEST_F(UtilTest, CommaListsAreReadInSinglePrecisionWhereThatFits) {
 
     EXPECT_EQ(Util::stringArrayToIntArray("7,8", 1), 8);
     EXPECT_THROW(Util::stringArrayToIntArray("7,8", 2), base::Error);
+}
+
+TEST_F(UtilTest, TheTablesReadTheirListsThroughTheConversions) {
+    const auto restore = qScopeGuard(base::patch::removeAll);
+    EXPECT_EQ(Account::_nzbProOf("1,50", 1), 50);
+    base::patch::install("RW::Util::stringArrayToIntArray", [](const QVariantList&) { return QVariantList{9}; });
+    base::patch::install("RW::Util::stringArrayToList", [](const QVariantList&) { return QVariantList{7, 8}; });
+    EXPECT_THAT(Excel::Campaigns::row(1).generals(), ElementsAre(9));
+    EXPECT_THAT(Excel::Skills::row(47).positions(), ElementsAre(9));
+    EXPECT_THAT(Excel::Items::row(ItemId::RestockCard).prestigePrice(), Optional(FieldsAre(7, 8)));
+    EXPECT_EQ(Account::_nzbProOf("1,50", 7), 8);
 }
 
 TEST_F(UtilTest, ListsAreJoinedCutAndBuilt) {
@@ -79,8 +99,10 @@ TEST_F(UtilTest, NumeralsBitsAndRanges) {
     EXPECT_EQ(Util::getByteOf(6, 1), 2);
     EXPECT_EQ(Util::getByteOf(1, 32), 1);
     EXPECT_EQ(Util::getByteOf(-1, -1), INT_MIN);
+    // Whatever its name says, only the first bound counts.
     EXPECT_THAT(Util::listOf(Util::listOf(0, 5), [](int value) { return Util::isin(value, 1, 3); }),
-                ElementsAre(false, true, true, true, false));
+                ElementsAre(false, true, false, false, false));
+    EXPECT_TRUE(Util::isin(7, 7, 0));
 }
 
 TEST_F(UtilTest, ChildrenAndPaths) {

@@ -3,6 +3,7 @@
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "shell/SettingsKeys.h"
+#include "shell/rw/Util.h"
 #include "shell/startup/CreateRoleManage.h"
 #include "shell/startup/LoginSceneTest.h"
 #include "shell/startup/PlatformSet.h"
@@ -175,10 +176,23 @@ TEST_F(Login, ANewcomerDrawsARoleAndEntersWithIt) {
     }
     EXPECT_GT(names.size(), 100);
 
+    // The war talent is drawn, then cut to what the two talents leave, as read back.
+    base::patch::install("HX::CreateRoleManage::junshi", [](const QVariantList&) { return 5; });
+    for (int draw = 0; draw < 20; ++draw) {
+        role->pro_btn->click();
+        EXPECT_EQ(RW::Util::get(role->neizheng_junshi_txt->text(), R"(军事:(\d+))", 1), "5");
+    }
+    base::patch::removeAll();
+
     role->setNeizheng(7);
     role->setJunshi(99);
     role->setJiangling_1_index(1);
     EXPECT_EQ(role->jiangling_1_name_txt->text(), Excel::Generals::row(1).name());
+    EXPECT_EQ(role->jiangling_1_logo_img->sprite(), role->logos.at(0)); // a cavalryman
+    base::patch::install("HX::BuduiItem::bingzhongOfIndex", [](const QVariantList&) { return 4; });
+    role->setJiangling_1_index(1);
+    base::patch::removeAll();
+    EXPECT_EQ(role->jiangling_1_logo_img->sprite(), role->logos.at(3)) << "the logo follows the troop-type lookup";
     type(role->playerNmae_txt, "   ");
     tap("进入游戏");
     EXPECT_THAT(requests(), IsEmpty());
