@@ -1,7 +1,6 @@
 #include "army/detail/SkillItem.h"
 
 #include "base/Text.h"
-#include "shell/rw/Util.h"
 
 namespace HX {
 namespace {
@@ -48,7 +47,7 @@ void SkillItem::init(bool isactive, const Veltor::st& st) {
     rowdata = Excel::Skills::row(st.skillid);
     object().setName(base::format("{0}_{1}", st.index, rowdata.name()));
     name_txt->setText(base::format("{0} {1}", rowdata.name(), rowdata.sparesOwner() ? "，自身无效" : ""));
-    name2_txt->setText(isactive ? valibPosition_string(RW::Util::stringArrayToIntArray(rowdata.col_39))
+    name2_txt->setText(isactive ? valibPosition_string(rowdata.positions())
                                 : base::format("{0}({1}星解锁)", rowdata.name(), st.index));
     setColor(isactive);
 #define SHOW_BONUS(name, column, text, color) set_##name(rowdata.bonus(Excel::SkillColumn::column));

@@ -3,7 +3,6 @@
 #include "army/arena/ArmyGroupManage.h"
 #include "shell/Screen.h"
 #include "shell/main/MainUIData.h"
-#include "shell/rw/Util.h"
 #include "tables/Campaigns.h"
 #include "tables/Generals.h"
 
@@ -65,7 +64,7 @@ void MainUIData::onCurentZhanyiChanged() {
     const Excel::CampaignRow& campaign = Excel::Campaigns::row(number);
     zhanyiName_txt->setText(campaign.name());
     // A campaign that names no general has no leader to show.
-    const std::vector<int> generals = RW::Util::stringArrayToIntArray(campaign.col_4);
+    const std::vector<int> generals = campaign.generals();
     boss_txt->setText(generals.empty() ? QString() : Excel::Generals::row(generals.front()).name());
 }
 
