@@ -5,6 +5,7 @@
 #include "city/menu/SubBtns.h"
 #include "shell/dialogs/NumSelect.h"
 #include "shell/main/MainUIData.h"
+#include "shell/rw/SmallScene.h"
 #include "support/screens/ScreenTest.h"
 
 namespace test {
@@ -160,6 +161,15 @@ TEST_F(Affairs, PoliciesAreUpgradedPaidOffAndSelectedByGroup) {
                                         "select_neizheng_skill_use(6)"));
     for (int number = 1; number <= 6; ++number)
         EXPECT_EQ(policy(number)->useBg->isActive(), number == 6) << number;
+}
+
+using PolicyRow = SmallScene;
+
+TEST_F(PolicyRow, ARowThatCannotShowWhetherItIsInUseListensToNothing) {
+    allowError("Please create VeltorApp"); // there is no player to ask
+    load(R"(PolicyRow { name: "policy_1" })");
+    EXPECT_EQ(engine::find<HX::NeizhengItem>()->nz_name_txt->text(), "战备.粮食");
+    EXPECT_FALSE(Veltor::Event::hasRegisterOut("onNeizheng_qianghua_isuseChanged"));
 }
 
 using CityMenu = ScreenTest;
