@@ -34,7 +34,8 @@ std::vector<int> armyOf(int number) {
 void chooseSquad(const std::function<void(int)>& onChoice) {
     const auto chooser = hub()->jingji_army_select;
     chooser->init_foryunshu(onChoice);
-    chooser->showArmies("远征队", firstSquad()->allArmyGroups());
+    // The captions read each squad's own formation; only the request goes through the list of all three.
+    chooser->showArmies("远征队", RW::Util::listOf(firstSquad()->squads(), &Yuanzhengdui::curChunzhens));
 }
 
 void sendEscorted(int offer, int squad) {

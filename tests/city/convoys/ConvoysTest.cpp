@@ -1,6 +1,7 @@
 #include "army/arena/Jingji_army_select.h"
 #include "army/expedition/Yuanzhengdui.h"
 #include "army/formation/Chunzhen.h"
+#include "base/Patch.h"
 #include "city/convoys/LueduoManage.h"
 #include "city/convoys/YunshuItem.h"
 #include "city/convoys/YunshuManage.h"
@@ -109,6 +110,22 @@ TEST_F(Convoys, ACellShowsTheButtonsOfItsKindBeforeItsTexts) {
     for (const auto& button : {offer(0)->select_btn, offer(0)->refesh_btn, offer(1)->take_btn, offer(1)->dui_btn})
         EXPECT_TRUE(button->isActive()) << button->name().toStdString();
     EXPECT_TRUE(offer(1)->bg_yunshuing->isActive());
+}
+
+TEST_F(Convoys, TheCaptionsWeighEachSquadsOwnFormationAndTheRequestSendsTheListOfAllThree) {
+    edit([](Player& player) { player.liangshi = player.yunshus.at(0).start.num; });
+    staffSecondSquad(1);
+    std::vector<std::vector<int>> patched(3, std::vector(14, 0));
+    patched.at(1).front() = 3;
+    base::patch::install("HX::Yuanzhengdui::allArmyGroups",
+                         [&](const QVariantList&) { return QVariant::fromValue(patched); });
+    open("yunshuManage");
+    tap(offer(1)->select_btn);
+    EXPECT_EQ(chooser()->army_2_txt->text(), base::format("远征队二：战力{0}", HX::account()->zhandouliOf(1)));
+    requests();
+    tap(chooser()->army_2_btn);
+    base::patch::removeAll();
+    EXPECT_THAT(requests(), ElementsAre("yunshu_select(1, [3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0])"));
 }
 
 TEST_F(Convoys, ASquadWithoutAllItsOfficersGoesOnlyOnConfirmationAndAsItStandsThen) {
