@@ -10,6 +10,7 @@
 #include "items/detail/DetailBagitemManage.h"
 #include "items/icons/BagItem.h"
 #include "items/incubation/FuhuaItem.h"
+#include "items/incubation/Player_fuhuacontent.h"
 #include "shell/main/MainUIData.h"
 #include "support/screens/ScreenTest.h"
 #include "tables/Skills.h"
@@ -217,6 +218,15 @@ TEST_F(Beasts, ARebirthTakesThreeDifferentOnes) {
     tap("确定");
     EXPECT_THAT(requests(),
                 ElementsAre("mythzb_zhongsheng(" + dragonText + ", " + otherDragonText + ", " + dragonText + ")"));
+}
+
+TEST_F(Beasts, APanelAskedForATabItLacksIsShownWithItsTabsBoundAllTheSame) {
+    const auto plane = engine::find<HX::Playerplane>();
+    ASSERT_FALSE(plane->isinited);
+    EXPECT_ANY_THROW(plane->init(5));
+    EXPECT_TRUE(plane->object().isActive());
+    tap(plane->fuhua_btn);
+    EXPECT_TRUE(plane->player_Fuhuacontent->object().isActive());
 }
 
 TEST_F(Beasts, AnEggHatchesInASlotThatWasBought) {

@@ -9,7 +9,6 @@ namespace HX {
 
 void Playerplane::init(int index) {
     PATCHABLE(index);
-    const auto tab = std::array{zhuangbei_btn, ronghe_btn, fuhua_btn, zhongsheng_btn}.at(index - 1);
     object().show();
     if (!std::exchange(isinited, true)) {
         bindTab(*zhuangbei_btn, player_Zbcontent);
@@ -17,7 +16,7 @@ void Playerplane::init(int index) {
         bindTab(*fuhua_btn, player_Fuhuacontent);
         bindTab(*zhongsheng_btn, player_Zhongshengcontent);
     }
-    tab->onClick.invoke();
+    base::at(std::array{zhuangbei_btn, ronghe_btn, fuhua_btn, zhongsheng_btn}, index - 1)->onClick.invoke();
 }
 
 void Playerplane::setDefault() {

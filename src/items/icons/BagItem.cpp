@@ -94,7 +94,9 @@ void BagItem::onBagitemsChanged() {
         draw();
     } else {
         hideParts();
-        object().get<MythzbItem>()->init(cell);
+        // The bag of consumables lists no beasts.
+        if (bag()->object().name() != BagManage::bagPanel)
+            object().get<MythzbItem>()->init(cell);
     }
 }
 

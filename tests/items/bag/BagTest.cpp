@@ -1,3 +1,4 @@
+#include "base/Patch.h"
 #include "items/ItemsTest.h"
 #include "items/beasts/DetailMythzbitemManage.h"
 #include "items/beasts/MythzbItem.h"
@@ -213,6 +214,20 @@ TEST_F(Bag, AQuickTapReachesWhatTheWarehouseShowsForItsOwnOpening) {
     EXPECT_EQ(HX::hub()->detailBagitemManage->data.index, 139);
     grid()->cellAt(1)->inChildren<HX::MythzbItem>()->logo_img->click();
     EXPECT_EQ(HX::DetailMythzbitemManage::shared()->data.type, 2);
+}
+
+TEST_F(Bag, OnlyTheWarehouseAndThePickerHandTheirEmptyCellsToTheBeasts) {
+    edit([](standin::Player& player) { player.bagitems = {stack(131, 2)}; });
+    int handed = 0;
+    base::patch::install("HX::MythzbItem::init", [&](const QVariantList&) {
+        ++handed;
+        return QVariant();
+    });
+    open(BagManage::bagPanel);
+    EXPECT_EQ(handed, 0);
+    openWarehouseWith({stack(134, 1)});
+    EXPECT_GT(handed, 0);
+    base::patch::removeAll();
 }
 
 TEST_F(Bag, AnItemToastLastsASecond) {
