@@ -40,6 +40,7 @@ void ZhanyiItem::init() {
     content_txt->setText(defenders + "等");
     // The first of them leads; a campaign that names nobody has no face.
     portrait->setSprite(generals.empty() ? engine::Sprite() : portraitOf(generals.front()));
+    setIsCurrent(account()->curentZhanyi == index);
 
     select_btn->onClick.set(this, [this] { requests().setcurentZhanyi(index); });
     Veltor::Event::registerOut("onCurentZhanyiChanged", this, "onMaxZhanyiChanged");

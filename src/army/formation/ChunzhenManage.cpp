@@ -8,11 +8,12 @@ namespace HX {
 
 void ChunzhenManage::start() {
     PATCHABLE();
-    for (const char* group : {"btns", "btns2"}) {
-        for (const auto& button : chunzhen->object().child(group)->allInChildren<engine::Button>()) {
-            if (button != chunzhen->player_btn)
-                button->onClick.set(this, &ChunzhenManage::ondeveleping);
-        }
+    for (const auto& button : chunzhen->object().child("btns")->allInChildren<engine::Button>())
+        button->onClick.set(this, &ChunzhenManage::ondeveleping);
+    // The lord's button beside the officers keeps opening the player panel.
+    for (const auto& button : chunzhen->object().child("btns2")->allInChildren<engine::Button>()) {
+        if (button->name() != u"player_btn")
+            button->onClick.set(this, &ChunzhenManage::ondeveleping);
     }
 }
 

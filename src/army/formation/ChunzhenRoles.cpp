@@ -184,7 +184,9 @@ void Chunzhen::setPosition(int role, int position) {
 void Chunzhen::vacateRolesOf(int slotNumber) {
     auto positions = poss();
     for (int role = 0; role < roleCount; ++role) {
-        if (slotOf(role, positions[role]) == slotNumber)
+        // An officer's position counts from the first slot of his row, even one beyond the row's three columns.
+        const int named = role < firstOfficer ? positions[role] : positions[role] + rowOfRole(role) * columnCount;
+        if (named == slotNumber)
             positions[role] = 0;
     }
     setPoss(positions);

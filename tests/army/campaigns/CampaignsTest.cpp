@@ -69,6 +69,24 @@ TEST_F(Campaigns, ACampaignThatNamesNoGeneralIsAChoiceAllTheSame) {
     EXPECT_FALSE(row(0)->select_btn->isInteractable());
 }
 
+TEST_F(Campaigns, ACellThatCannotBeDrawnHearsNoPushes) {
+    // Between the reset of a login and the new player, a fill finds no player to read.
+    HX::logInAgain();
+    clock.advance(engine::Stage::frameTime);
+    engine::stage().frame();
+    ASSERT_FALSE(HX::account());
+    expectError("there is no Account");
+    const auto normal = in<HX::ZhanyiSet>("zhanyiSet")->zhanyiPlane;
+    ASSERT_EQ(normal->cellCount(), 0);
+    normal->refill(1);
+    waitUntil([] { return bool(HX::account()); });
+
+    edit([](Player& player) { player.maxZhanyi = 0; });
+    EXPECT_TRUE(cell<HX::ZhanyiItem>(normal, 0)->select_btn->isInteractable());
+    open("zhanyiSet");
+    EXPECT_FALSE(row(0)->select_btn->isInteractable());
+}
+
 TEST_F(Campaigns, TheListsCountTheTableEachTimeTheyOpen) {
     auto& rows = const_cast<std::vector<Excel::CampaignRow>&>(Excel::Campaigns::rows());
     rows.push_back(rows.back());

@@ -198,6 +198,18 @@ TEST_F(Formation, TheStaffIsAppointedAndLeavesWithItsSlot) {
     EXPECT_THAT(formationOf(group)->poss(), ElementsAre(0, 6, 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
+TEST_F(Formation, AnEmptiedSlotTakesEveryRoleWhosePositionNamesItCountedFromTheRoleRow) {
+    fillFormation(group, 0);
+    open(group);
+    // A list from the server may hold an officer's position beyond his row's three columns: the cavalry leader's 5
+    // names slot 5, and the shield leader's 5 names slot 8.
+    formationOf(group)->setPoss({0, 0, 5, 0, 5, 0, 0, 0, 0, 0});
+    tap(slotOf(group, 5)->btn);
+    EXPECT_THAT(formationOf(group)->poss(), ElementsAre(0, 0, 0, 0, 5, 0, 0, 0, 0, 0));
+    tap(slotOf(group, 8)->btn);
+    EXPECT_THAT(formationOf(group)->poss(), Each(0));
+}
+
 TEST_F(Formation, OfficersMustQualifyAndEveryRoleIsKeptAcrossARestart) {
     const auto army = fillFormation(group, 0);
     edit([&](standin::Player& player) {
