@@ -7,10 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <set>
+
 namespace bench {
 namespace {
 
-constexpr int starts = 10;
+/// Starts, of which the median counts: on a busy machine a start now and then waits much longer for the processor.
+constexpr int starts = 11;
 
 /// From the start of a program until Qt's render loop reports its first frame.
 void firstFrame(benchmark::State& state, const char* program) {
@@ -19,30 +22,66 @@ void firstFrame(benchmark::State& state, const char* program) {
         child->awaitLine("Frame rendered");
         return child;
     };
-    start(); // fills the caches of fonts and files
+    static std::set<std::string> warmed;
+    if (warmed.insert(program).second)
+        start(); // fills the caches of fonts and files
 
-    double cpu = 0;
     for (auto _ : state) {
         const Stopwatch watch;
         const auto child = start();
         state.SetIterationTime(watch.real() / 1e3);
-        cpu += child->cpuMilliseconds();
+        state.counters["cpu_ms"] = child->cpuMilliseconds();
         state.counters["MiB"] = child->peakMebibytes();
     }
-    state.counters["cpu_ms"] = cpu / starts;
 }
 BENCHMARK_CAPTURE(firstFrame, bare, "corvenna-bare-window")
-    ->Iterations(starts)
+    ->Iterations(1)
+    ->Repetitions(starts)
+    ->ReportAggregatesOnly()
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(firstFrame, game, "corvenna")->Iterations(starts)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstFrame, game, "corvenna")
+    ->Iterations(1)
+    ->Repetitions(starts)
+    ->ReportAggregatesOnly()
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-void wholeTour(benchmark::State& state) {
-    const QTemporaryDir pictures;
-    for (auto _ : state)
-        state.counters["MiB"] = Child("corvenna-tour", {pictures.path()}).runToEnd();
+QStringList tourLegs(const QString& pictures) {
+    Child list("corvenna-tour", {pictures, "--gtest_list_tests"});
+    list.runToEnd();
+    QStringList legs;
+    QString suite;
+    for (const QString& line : list.output().split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith(u' '))
+            suite = line.trimmed();
+        else
+            legs.append(suite + line.trimmed());
+    }
+    return legs;
 }
-BENCHMARK(wholeTour)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Each leg of the tour in a process of its own, which starts the game anew as the leg does. In one process for the
+/// whole tour the peak would grow with each leg and picture added, by what the caches of fonts and scenes keep.
+void heaviestTourLeg(benchmark::State& state) {
+    const QTemporaryDir pictures;
+    const QStringList legs = tourLegs(pictures.path());
+    for (auto _ : state) {
+        double peak = 0;
+        QString heaviest;
+        for (const QString& leg : legs) {
+            if (const double legPeak = Child("corvenna-tour", {pictures.path(), "--gtest_filter=" + leg}).runToEnd();
+                legPeak > peak) {
+                peak = legPeak;
+                heaviest = leg;
+            }
+        }
+        state.counters["MiB"] = peak;
+        state.counters["legs"] = double(legs.size());
+        state.SetLabel(heaviest.toStdString());
+    }
+}
+BENCHMARK(heaviestTourLeg)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace bench
