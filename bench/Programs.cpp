@@ -7,45 +7,53 @@
 
 #include <benchmark/benchmark.h>
 
-#include <set>
+#include <map>
 
 namespace bench {
 namespace {
 
-/// Starts, of which the median counts: on a busy machine a start now and then waits much longer for the processor.
+/// Starts of each program. Each start of the game follows one of the bare window, so that both meet the machine in
+/// the same state, and of each the median counts: on a busy machine a start now and then waits long for the processor.
 constexpr int starts = 11;
 
-/// From the start of a program until Qt's render loop reports its first frame.
-void firstFrame(benchmark::State& state, const char* program) {
-    const auto start = [&] {
-        auto child = std::make_unique<Child>(program, QStringList(), "qt.scenegraph.time.renderloop.debug=true");
-        child->awaitLine("Frame rendered");
-        return child;
-    };
-    static std::set<std::string> warmed;
-    if (warmed.insert(program).second)
-        start(); // fills the caches of fonts and files
+struct Start {
+    double milliseconds = 0;
+    double cpuMilliseconds = 0;
+    double mebibytes = 0;
+};
 
+/// From the start of a program until Qt's render loop reports its first frame.
+Start startToFirstFrame(const QString& program) {
+    const Stopwatch watch;
+    Child child(program, QStringList(), "qt.scenegraph.time.renderloop.debug=true");
+    child.awaitLine("Frame rendered");
+    return {watch.real(), child.cpuMilliseconds(), child.peakMebibytes()};
+}
+
+double median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    return values.at(values.size() / 2);
+}
+
+void firstFrames(benchmark::State& state) {
+    const std::pair<const char*, QString> programs[] = {{"bare", "corvenna-bare-window"}, {"game", "corvenna"}};
+    for (const auto& [name, program] : programs)
+        startToFirstFrame(program); // fills the caches of fonts and files
     for (auto _ : state) {
-        const Stopwatch watch;
-        const auto child = start();
-        state.SetIterationTime(watch.real() / 1e3);
-        state.counters["cpu_ms"] = child->cpuMilliseconds();
-        state.counters["MiB"] = child->peakMebibytes();
+        std::map<std::string, std::vector<double>> measured;
+        for (int round = 0; round < starts; ++round) {
+            for (const auto& [name, program] : programs) {
+                const Start start = startToFirstFrame(program);
+                measured[name + std::string("_ms")].push_back(start.milliseconds);
+                measured[name + std::string("_cpu_ms")].push_back(start.cpuMilliseconds);
+                measured[name + std::string("_MiB")].push_back(start.mebibytes);
+            }
+        }
+        for (const auto& [counter, values] : measured)
+            state.counters[counter] = median(values);
     }
 }
-BENCHMARK_CAPTURE(firstFrame, bare, "corvenna-bare-window")
-    ->Iterations(1)
-    ->Repetitions(starts)
-    ->ReportAggregatesOnly()
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(firstFrame, game, "corvenna")
-    ->Iterations(1)
-    ->Repetitions(starts)
-    ->ReportAggregatesOnly()
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(firstFrames)->Iterations(1)->Unit(benchmark::kSecond);
 
 QStringList tourLegs(const QString& pictures) {
     Child list("corvenna-tour", {pictures, "--gtest_list_tests"});
