@@ -70,7 +70,7 @@ QStringList tourLegs(const QString& pictures) {
 }
 
 /// Each leg of the tour in a process of its own, which starts the game anew as the leg does. In one process for the
-/// whole tour the peak would grow with each leg and picture added, by what the caches of fonts and scenes keep.
+/// whole tour the peak would grow with each leg and picture added, by what stays allocated from one leg to the next.
 void heaviestTourLeg(benchmark::State& state) {
     const QTemporaryDir pictures;
     const QStringList legs = tourLegs(pictures.path());
