@@ -36,6 +36,10 @@ QString Child::awaitLine(const QString& text) {
     throw base::Error(base::format("{0} never says \"{1}\"", m_process.program(), text));
 }
 
+QString Child::output() {
+    return QString::fromUtf8(m_process.readAll());
+}
+
 double Child::runToEnd() {
     // Polled: the peak that the system reports at a child's end also covers what its parent held at the fork.
     constexpr int pollMilliseconds = 10;

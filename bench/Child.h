@@ -17,6 +17,9 @@ public:
     /// Waits for its end, and returns the last `peakMebibytes` seen. Throws when it fails.
     double runToEnd();
 
+    /// What it has written that `awaitLine` has not read.
+    QString output();
+
     /// The most memory that it has held so far; 0 once it has ended.
     double peakMebibytes() const;
     double cpuMilliseconds() const;

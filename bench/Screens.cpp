@@ -13,9 +13,8 @@ namespace {
 
 using standin::Player;
 
-/// In a new QML engine each time, from the scene's files to its first frame.
+/// In a new QML engine each time, from the scene's files to its first frame. Of several builds the median counts.
 void buildMainScene(benchmark::State& state) {
-    double cpu = 0;
     for (auto _ : state) {
         test::Session session;
         session.startGame();
@@ -25,11 +24,15 @@ void buildMainScene(benchmark::State& state) {
         session.frames();
         test::render();
         state.SetIterationTime(watch.real() / 1e3);
-        cpu += watch.cpu();
+        state.counters["cpu_ms"] = watch.cpu();
     }
-    state.counters["cpu_ms"] = {cpu, benchmark::Counter::kAvgIterations};
 }
-BENCHMARK(buildMainScene)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(buildMainScene)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly()
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// What one step of play costs, in milliseconds.
 struct Cost {

@@ -23,9 +23,9 @@ struct Figure {
 const std::map<std::string, double> fixedReferences{{"one frame", 16.7}, {"one core", 100}};
 
 constexpr Figure figures[] = {
-    {"start to the first frame of the login form", "ms", "firstFrame/game", "firstFrame/bare", {"3 times", 3}},
-    {"building the main scene", "ms", "buildMainScene", "firstFrame/bare", {"12 times", 12}},
-    {"peak memory after the whole tour", "MiB", "wholeTour MiB", "firstFrame/bare MiB", {"4 times", 4}},
+    {"start to the first frame of the login form", "ms", "firstFrames game_ms", "firstFrames bare_ms", {"3 times", 3}},
+    {"building the main scene", "ms", "buildMainScene", "firstFrames bare_ms", {"12 times", 12}},
+    {"peak memory of the tour's heaviest leg", "MiB", "heaviestTourLeg MiB", "firstFrames bare_MiB", {"4 times", 4}},
     {"slowest panel switch or list push", "ms", "slowestStep ms", "one frame", {"one frame"}},
     {"refill of a list of 10,000 rows", "us", "refill/10000", "refill/100", {"1.5 times", 1.5}},
     {"decoding the 339-general push", "us", "decodeWithCodec", "decodeWithQDataStream", {"half", 0.5}},

@@ -154,7 +154,10 @@ void Stage::activate(std::unique_ptr<SceneObject> scene) {
         for (const QMetaObject* type = component->metaObject(); type; type = type->superClass())
             m_lookups.emplace(type, component.get());
     }
-    m_scene->enter();
+    if (m_aroundStart)
+        m_aroundStart([this] { m_scene->enter(); });
+    else
+        m_scene->enter();
     base::log::info("Entered " + qmlContext(m_scene.get())->baseUrl().fileName());
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <unordered_map>
 
@@ -48,6 +49,10 @@ public:
     void loadScene(int buildIndex);
     /// Builds the scene over the coming frames. It takes the place of any load still under way.
     base::Ref<SceneLoad> loadSceneAsync(int buildIndex);
+    /// Runs each scene's start, which it is given to call, inside whatever the game needs around it.
+    void setAroundStart(std::function<void(const std::function<void()>& start)> around) {
+        m_aroundStart = std::move(around);
+    }
     /// Lets `object` survive scene loads.
     void keep(SceneObject& object);
 
@@ -94,6 +99,7 @@ private:
     SceneObject* m_kept;
     base::Ref<SceneObject> m_scene;
     std::unique_ptr<SceneLoad> m_load;
+    std::function<void(const std::function<void()>&)> m_aroundStart;
 
     std::vector<base::Ref<Component>> m_framed;
     std::vector<base::Ref<Component>> m_stepped;

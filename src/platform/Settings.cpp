@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace platform::settings {
 namespace {
 
@@ -66,17 +68,26 @@ public:
     const QString& folder() const { return m_folder; }
     const Values& values() const { return m_values; }
 
-    void set(const QString& key, const QString& value) {
+    void set(const QString& key, const QString& value, bool isDeferred) {
         if (const auto stored = m_values.constFind(key); stored != m_values.cend() && *stored == value)
             return;
         m_values.insert(key, value);
         m_unsaved.insert(key, value);
-        save();
+        m_isSaveDeferred = isDeferred;
+        if (!isDeferred)
+            save();
+    }
+
+    /// Saves what a batch has left unsaved.
+    void saveDeferred() {
+        if (std::exchange(m_isSaveDeferred, false))
+            save();
     }
 
     void clear() {
         m_values.clear();
         m_unsaved.clear();
+        m_isSaveDeferred = false;
         if (m_isWritable && QFile::exists(m_path) && !QFile::remove(m_path))
             reportUnsaved();
         flushFolder(m_folder);
@@ -118,13 +129,18 @@ private:
     Values m_values;
     Values m_unsaved;
     bool m_isWritable = true; ///< False while a damaged file is in the way.
+    bool m_isSaveDeferred = false;
 };
 
 std::optional<Store> openStore;
+int openBatches = 0;
 
 Store& store() {
-    if (const QString folder = dataFolder(); !openStore || openStore->folder() != folder)
+    if (const QString folder = dataFolder(); !openStore || openStore->folder() != folder) {
+        if (openStore)
+            openStore->saveDeferred();
         openStore.emplace(folder);
+    }
     return *openStore;
 }
 
@@ -135,7 +151,7 @@ QString text(const QString& key, const QString& fallback) {
 }
 
 void setText(const QString& key, const QString& value) {
-    store().set(key, value);
+    store().set(key, value, openBatches > 0);
 }
 
 int integer(const QString& key, int fallback) {
@@ -155,7 +171,18 @@ void clear() {
 }
 
 void reload() {
+    if (openStore)
+        openStore->saveDeferred();
     openStore.reset();
+}
+
+Batch::Batch() {
+    ++openBatches;
+}
+
+Batch::~Batch() {
+    if (--openBatches == 0 && openStore)
+        openStore->saveDeferred();
 }
 
 } // namespace platform::settings

@@ -2,6 +2,7 @@
 
 #include "defs/Account.h"
 #include "platform/Device.h"
+#include "platform/Settings.h"
 #include "shell/SceneNotices.h"
 #include "ui/Sprites.h"
 #include "ui/Theme.h"
@@ -16,6 +17,11 @@ Game::Game()
     ui::Theme::install();
     Account::notices = std::make_shared<SceneNotices>();
     platform::device::onFocusChanged(&m_stage, [this](bool hasFocus) { m_stage.setFocused(hasFocus); });
+    // A first start writes a key for each formation slot, which would otherwise save the store once for each.
+    m_stage.setAroundStart([](const std::function<void()>& start) {
+        const platform::settings::Batch batch;
+        start();
+    });
 
     QQuickWindow& window = m_stage.window();
     window.setTitle(QStringLiteral("Corvenna"));

@@ -52,6 +52,27 @@ TEST_F(SettingsTest, AnUnchangedValueDoesNotTouchTheDisk) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST_F(SettingsTest, WritesInABatchReachTheDiskTogetherWhenTheOuterBatchEnds) {
+    {
+        const settings::Batch outer;
+        {
+            const settings::Batch inner;
+            settings::setText("first", "1");
+        }
+        settings::setInteger("second", 2);
+        EXPECT_EQ(settings::text("first"), "1");
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    const QByteArray saved = test::readFile(path);
+    EXPECT_THAT(saved.toStdString(), testing::HasSubstr("first=1\nsecond=2"));
+
+    // A reload inside a batch reads what the batch has written so far.
+    const settings::Batch batch;
+    settings::setText("third", "3");
+    settings::reload();
+    EXPECT_EQ(settings::text("third"), "3");
+}
+
 TEST_F(SettingsTest, ClearingLasts) {
     settings::setText("old", "1");
     settings::clear();

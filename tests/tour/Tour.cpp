@@ -6,8 +6,6 @@
 
 #include <iostream>
 
-#include <malloc.h>
-
 namespace test {
 namespace {
 
@@ -40,11 +38,6 @@ class Completeness : public testing::Environment {
 [[maybe_unused]] const auto* const completeness = testing::AddGlobalTestEnvironment(new Completeness);
 
 } // namespace
-
-void Tour::SetUp() {
-    // The benchmark reads the tour's peak memory, which must not include what the games of earlier legs have freed.
-    malloc_trim(0);
-}
 
 void Tour::picture(const QString& name) {
     const QDir folder(QCoreApplication::arguments().value(1));

@@ -8,8 +8,6 @@ namespace test {
 /// The tour fails on any logged error and, when it is run whole, on any panel or popup that no picture shows.
 class Tour : public GameTest {
 protected:
-    void SetUp() override;
-
     /// Writes OUTDIR/<name>.png, and says which texts in it are elided.
     void picture(const QString& name);
 };

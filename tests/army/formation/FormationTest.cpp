@@ -92,6 +92,12 @@ TEST(RecommendedColumns, ComeFromTheSkillsOfTheStarsReached) {
     }
 }
 
+TEST_F(Formation, TheEmptySlotsThatTheSceneWritesAtItsStartAreOnDisk) {
+    const QString key = base::toText(HX::account()->dbid) + slotOf(tab, 1)->object().path();
+    platform::settings::reload();
+    EXPECT_EQ(platform::settings::text(key, "absent"), "0");
+}
+
 TEST_F(Formation, ATabIsFilledThroughThePickerSentAndKeptForItsPlayerOnly) {
     std::vector<int> generals(12);
     for (const int slot : {1, 2, 6, 7, 12}) {
