@@ -118,6 +118,7 @@ void MainUIData::onshowplayerplane(int index) {
 
 void MainUIData::showBDdetail(int index, int value, DetailHandler callback) {
     PATCHABLE(index, value, callback);
+    // Who gives no callback only wants the request; an empty one in the list would end the handling of every reply.
     if (callback)
         callbacks.push_back(std::move(callback));
     requests().showBDdetail(index, value);

@@ -94,6 +94,28 @@ TEST_F(Console, CreditsEveryRowInItsOrderAndStartsOver) {
     EXPECT_THAT(requests(), IsEmpty());
 }
 
+TEST_F(Console, AnAmountStepsWithinNothingAndItsLargest) {
+    lookUp("1001");
+    const base::Ref<HX::_Chongzhiitem> row = console()->baiyi;
+    ASSERT_EQ(row->valuetmp, 1000);
+    ASSERT_EQ(row->valuemax, 10000);
+    const struct {
+        int from;
+        base::Ref<engine::Button> HX::_Chongzhiitem::*button;
+        int to;
+    } steps[] = {
+        {500, &HX::_Chongzhiitem::sub_btn, 0},        {2500, &HX::_Chongzhiitem::sub_btn, 1500},
+        {9500, &HX::_Chongzhiitem::add_btn, 10000},   {3000, &HX::_Chongzhiitem::add_btn, 4000},
+        {0, &HX::_Chongzhiitem::add10_btn, 10000},    {10000, &HX::_Chongzhiitem::addX1_btn, 10000},
+        {9950, &HX::_Chongzhiitem::addX1_btn, 10000}, {40, &HX::_Chongzhiitem::addX1_btn, 140},
+    };
+    for (const auto& [from, button, to] : steps) {
+        row->setValue(from);
+        tap((*row).*button);
+        EXPECT_EQ(row->value(), to) << from << " by " << ((*row).*button)->text().toStdString();
+    }
+}
+
 TEST_F(Console, OffersEveryItemThatCanBeCredited) {
     const auto runsIn = [](const QString& row) {
         std::vector<std::pair<int, int>> runs;

@@ -170,6 +170,12 @@ TEST_F(Hub, ADetailGoesToTheFirstCallerWhoClaimsIt) {
     answer(3, 50);
     answer(3, 60);
     EXPECT_THAT(claims, ElementsAre("second:10", "third:20", "first:40", "late:60"));
+
+    // One who asks with no callback, as a script may, only sends the request and stands before no later caller.
+    hub()->showBDdetail(5, 0, {});
+    ask(5, "after none");
+    answer(5, 70);
+    EXPECT_THAT(claims, ElementsAre("second:10", "third:20", "first:40", "late:60", "after none:70"));
 }
 
 TEST_F(Hub, AMaintenanceNoticeClosesEveryPanel) {
