@@ -83,8 +83,13 @@ int Account::isbusyOf(int jlindex) const {
 }
 
 int Account::busyOf(int jlindex) const {
-    const auto duties = static_cast<unsigned>(isbusyOf(jlindex));
-    return duties == 0 ? 0 : std::countr_zero(duties) + 1;
+    constexpr int dutyCount = std::bit_width(unsigned{Expedition});
+    const int duties = isbusyOf(jlindex);
+    for (int pos = 0; pos < dutyCount; ++pos) {
+        if (bitOf(duties, pos) > 0)
+            return pos + 1;
+    }
+    return 0;
 }
 
 bool Account::isxunlianOf(int jlindex) const {

@@ -35,6 +35,9 @@ public:
     /// A general's troop type by his number, which a beast's bonus depends on. The screens put their lookup here, which
     /// scripts can patch; without the screens (the stand-in) it is read from the generals table.
     static int (*troopTypeOf)(int general);
+    /// `value` with every bit but bit `pos` cleared, by which `busyOf` tells a general's first duty. The shell puts its
+    /// own bit test here, which scripts can patch.
+    static inline int (*bitOf)(int value, int pos) = [](int value, int pos) { return value & (1 << (pos & 31)); };
 
     Q_INVOKABLE Account() = default;
 

@@ -95,7 +95,11 @@ struct BasicValue : BasicLimits<T> {
 BASIC_TYPES(DECLARE_BASIC_TYPE)
 #undef DECLARE_BASIC_TYPE
 
-#define DECLARE_PYTHON_NAME(Name) using Name = PYTHON;
+/// A value under one of the further names of PYTHON, a type of its own that holds the same byte string.
+#define DECLARE_PYTHON_NAME(Name)                                                                                      \
+    struct Name : PYTHON {                                                                                             \
+        using PYTHON::BasicValue;                                                                                      \
+    };
 PYTHON_NAMES(DECLARE_PYTHON_NAME)
 #undef DECLARE_PYTHON_NAME
 

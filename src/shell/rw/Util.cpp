@@ -1,6 +1,7 @@
 #include "shell/rw/Util.h"
 
 #include "base/Patch.h"
+#include "defs/Account.h"
 #include "engine/widgets/Text.h"
 #include "platform/Random.h"
 #include "tables/Cell.h"
@@ -57,10 +58,11 @@ Rewrite expansionOf(const QString& replacement) {
 
 SCRIPT_CLASS(Util)
 
-// The tables' readers convert their list cells with these, patched or not.
+// The tables' readers convert their list cells with these, and the player tests his bits with this, patched or not.
 [[maybe_unused]] static const bool tablesUseTheConversions = [] {
     Excel::ListConversions::toArray = [](const QString& content) { return Util::stringArrayToIntArray(content); };
     Excel::ListConversions::toList = &Util::stringArrayToList;
+    Account::bitOf = &Util::getByteOf;
     return true;
 }();
 

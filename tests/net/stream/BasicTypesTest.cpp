@@ -4,7 +4,7 @@ namespace {
 
 using namespace Veltor;
 
-// Every basic type name is a value type holding its type's value; the three further names of PYTHON are PYTHON.
+// Every basic type name is a value type of its own holding its type's value, the three further names of PYTHON too.
 template <class Alias, class Value>
 constexpr bool holds = std::is_same_v<decltype(Alias::value), Value>;
 static_assert(holds<STRING, QString> && holds<UNICODE, QString>);
@@ -13,7 +13,10 @@ static_assert(holds<INT8, qint8> && holds<INT16, qint16> && holds<INT32, qint32>
 static_assert(holds<FLOAT, float> && holds<DOUBLE, double>);
 static_assert(holds<VECTOR2, Vector2> && holds<VECTOR3, Vector3> && holds<VECTOR4, Vector4>);
 static_assert(holds<PYTHON, QByteArray> && holds<BLOB, QByteArray> && holds<ENTITYCALL, QByteArray>);
-static_assert(std::is_same_v<PY_DICT, PYTHON> && std::is_same_v<PY_TUPLE, PYTHON> && std::is_same_v<PY_LIST, PYTHON>);
+static_assert(holds<PY_DICT, QByteArray> && holds<PY_TUPLE, QByteArray> && holds<PY_LIST, QByteArray>);
+static_assert(!std::is_same_v<PY_DICT, PYTHON> && !std::is_same_v<PY_TUPLE, PYTHON> &&
+              !std::is_same_v<PY_LIST, PYTHON>);
+static_assert(!std::is_same_v<PY_DICT, PY_TUPLE> && !std::is_same_v<PY_TUPLE, PY_LIST>);
 // Types that hold the same value stay apart, since each names its own wire form.
 static_assert(!std::is_same_v<STRING, UNICODE> && !std::is_same_v<BLOB, PYTHON> && !std::is_same_v<BLOB, ENTITYCALL>);
 

@@ -47,6 +47,18 @@ TEST_F(UtilTest, TheTablesReadTheirListsThroughTheConversions) {
     EXPECT_EQ(Account::_nzbProOf("1,50", 7), 8);
 }
 
+TEST_F(UtilTest, ThePlayerTellsAGeneralsFirstDutyByTheBitTest) {
+    const auto restore = qScopeGuard(base::patch::removeAll);
+    Account player;
+    player.yunshu_bings = {5};
+    player.yuanZheng_bings = {5};
+    EXPECT_EQ(player.busyOf(5), 5);
+    // A test that finds bit 5 alone leaves the transport unseen.
+    base::patch::install("RW::Util::getByteOf", [](const QVariantList& arguments) { return arguments.at(1) == 5; });
+    EXPECT_EQ(player.busyOf(5), 6);
+    EXPECT_EQ(player.busyOf(7), 6);
+}
+
 TEST_F(UtilTest, ListsAreJoinedCutAndBuilt) {
     const std::vector list{1, 2, 3};
     EXPECT_EQ(Util::ListToString(list), "1,2,3");
