@@ -1,5 +1,7 @@
 #include "army/expedition/_Yuanzheng.h"
+#include "base/Patch.h"
 #include "city/lottery/LotteryManage.h"
+#include "city/lottery/LotteryManage_jp.h"
 #include "shell/mail/MailManage.h"
 #include "shell/main/HallShow.h"
 #include "shell/main/MainUIData.h"
@@ -139,6 +141,11 @@ TEST_F(Framework, ALogCellReadsTheExpeditionOnlyWhenItsOwnPanelIsTheExpedition) 
     };
     EXPECT_EQ(lineOf("own"), "远征");
     EXPECT_EQ(lineOf("nested"), "抽奖") << "a panel inside the expedition is a panel of its own";
+
+    engine::find<HX::LotteryManage_jp>()->ts = {"奖品"};
+    base::patch::install("RW::Util::getObjectPath", [](const QVariantList&) { return QString("lotteryManage_jp"); });
+    EXPECT_EQ(lineOf("nested"), "奖品") << "the path comes from the patchable helper";
+    base::patch::removeAll();
 }
 
 } // namespace

@@ -70,7 +70,7 @@ void HotFixScript::addScripts(const QString& name) {
 
 void HotFixScript::loadLua(const QString& name) {
     PATCHABLE(name);
-    downloadSigned(*this, addressOf(name + ".lua.txt"), [loader = base::Ref(this), name](const auto& text) {
+    downloadSignedText(*this, addressOf(name + ".lua.txt"), [loader = base::Ref(this), name](const auto& text) {
         if (text)
             loader->store(name, *text);
         else if (loader->m_awaitsFirstPass)

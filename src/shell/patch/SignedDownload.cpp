@@ -31,13 +31,29 @@ engine::Task refuse(QString address, SignedCompletion done) {
     fail(address, "it is not an https address", done);
 }
 
+/// Refuses, a frame later, an address that is not an https one.
+bool isRefused(engine::Component& owner, const QString& address, const SignedCompletion& done) {
+    if (QUrl(address).scheme() == u"https")
+        return false;
+    owner.startTask(refuse(address, done));
+    return true;
+}
+
+/// The text download says nothing when it fails, and has logged why: it ends without having handed over a text. The
+/// failure comes a frame later at the soonest, as a refusal does.
+engine::Task followToItsEnd(engine::Task download, std::shared_ptr<const bool> hasArrived, SignedCompletion done) {
+    do
+        co_await engine::nextFrame();
+    while (download.isRunning());
+    if (!*hasArrived)
+        done(std::nullopt);
+}
+
 } // namespace
 
 void downloadSigned(engine::Component& owner, const QString& address, SignedCompletion done) {
-    if (QUrl(address).scheme() != u"https") {
-        owner.startTask(refuse(address, std::move(done)));
+    if (isRefused(owner, address, done))
         return;
-    }
     owner.startTask(RW::Util::fetch(address, [owner = base::Ref(&owner), address, done](const Response& file) {
         if (!file.ok())
             return fail(address, file.error, done);
@@ -45,6 +61,20 @@ void downloadSigned(engine::Component& owner, const QString& address, SignedComp
             return fail(address, "it is empty", done);
         owner->startTask(verify(address, file.body, done));
     }));
+}
+
+void downloadSignedText(engine::Component& owner, const QString& address, SignedCompletion done) {
+    if (isRefused(owner, address, done))
+        return;
+    const auto hasArrived = std::make_shared<bool>(false);
+    const engine::Task download = owner.startTask(
+        RW::Util::loadFile(address, [owner = base::Ref(&owner), address, done, hasArrived](const QString& text) {
+            *hasArrived = true;
+            if (text.isEmpty())
+                return fail(address, "it is empty", done);
+            owner->startTask(verify(address, text.toUtf8(), done));
+        }));
+    owner.startTask(followToItsEnd(download, hasArrived, done));
 }
 
 } // namespace HX

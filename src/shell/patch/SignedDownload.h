@@ -13,4 +13,7 @@ using SignedCompletion = std::function<void(const std::optional<QByteArray>& con
 /// these bytes. An empty file is a failure, and so is an address that is not an https one.
 void downloadSigned(engine::Component& owner, const QString& address, SignedCompletion done);
 
+/// The same for a text, which comes through the patchable text download; the signature covers its UTF-8 bytes.
+void downloadSignedText(engine::Component& owner, const QString& address, SignedCompletion done);
+
 } // namespace HX

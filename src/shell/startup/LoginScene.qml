@@ -14,6 +14,14 @@ SceneObject {
         name: "PlatformSet"
 
         PlatformSet {
+            sprites_315_378: ItemIcons.run(315, 378)
+            sprites_379: ItemIcons.of(379)
+            sprites_380_395: ItemIcons.run(380, 395)
+            sprites_396_411: ItemIcons.run(396, 411)
+            sprites_412_443: ItemIcons.run(412, 443)
+            sprites_444: ItemIcons.of(444)
+            sprites_445_477: ItemIcons.run(445, 477)
+            sprites_478_493: ItemIcons.run(478, 493)
             vip_gift: [1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5].map(grade => "tile:item/pack:" + grade)
             scene_Weiwanggifts: ["seal:将:5", "seal:将:6"]
         }

@@ -3,6 +3,7 @@
 #include "platform/Settings.h"
 #include "shell/SettingsKeys.h"
 #include "shell/menus/BtnState.h"
+#include "shell/rw/Util.h"
 
 namespace HX {
 
@@ -13,7 +14,7 @@ void SetItem::start() {
 
 QString SetItem::key() const {
     PATCHABLE_R(QString);
-    return keys::settingsRow(object().path());
+    return keys::settingsRow(RW::Util::getObjectPath(&object()));
 }
 
 bool SetItem::state() const {

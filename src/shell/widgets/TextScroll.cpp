@@ -4,6 +4,7 @@
 #include "city/lottery/LotteryManage.h"
 #include "city/lottery/LotteryManage_jp.h"
 #include "shell/rw/UIItem.h"
+#include "shell/rw/Util.h"
 
 namespace HX {
 
@@ -13,7 +14,7 @@ void TextScroll::ScrollCellIndex(int idx) {
     const auto panel = object().inParents<RW::UIItem>();
     if (const auto expedition = panel ? panel->object().get<_Yuanzheng>() : base::Ref<_Yuanzheng>()) {
         line->setText(base::at(expedition->ts, idx));
-    } else if (object().path().contains(u"lotteryManage_jp")) {
+    } else if (RW::Util::getObjectPath(&object()).contains(u"lotteryManage_jp")) {
         line->setText(base::at(engine::find<LotteryManage_jp>()->ts, idx));
         line->setAlignment(Qt::AlignCenter);
     } else {

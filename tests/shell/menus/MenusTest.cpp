@@ -1,3 +1,4 @@
+#include "base/Patch.h"
 #include "platform/Settings.h"
 #include "shell/menus/BtnState.h"
 #include "shell/menus/OtherBtns.h"
@@ -120,6 +121,11 @@ TEST_F(Menus, ASettingsRowIsRememberedByItsPath) {
     startGame();
     EXPECT_EQ(marksOf(addRow("sound")), std::pair(false, true));
     EXPECT_TRUE(addRow("music")->state());
+
+    base::patch::install("RW::Util::getObjectPath", [](const QVariantList&) { return QString("moved"); });
+    addRow("sound")->setState(false);
+    base::patch::removeAll();
+    EXPECT_EQ(platform::settings::integer("SetItemmovedstate", -1), 0) << "the path comes from the patchable helper";
 }
 
 TEST_F(Menus, AnImageMirrorsItsSource) {

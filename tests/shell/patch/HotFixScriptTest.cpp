@@ -1,4 +1,5 @@
 #include "shell/patch/HotFixScript.h"
+#include "base/Patch.h"
 #include "shell/rw/SmallScene.h"
 #include "shell/startup/LoginSceneTest.h"
 #include "shell/startup/PlatformSet.h"
@@ -99,6 +100,7 @@ TEST_F(Patches, NothingRunsUnlessAllThreeScriptsAreVerified) {
         {"signature does not match", [&] { https.serve(util, "print('ran utiL')"); }},
         {"signature is missing", [&] { https.serve(util + ".sig", "", 404); }},
         {"it is empty", [&] { publish("util.lua.txt", ""); }},
+        {"Could not download", [&] { https.serve(util, "print('ran util')", 404); }},
     };
     for (const auto& [reason, commit] : faults) {
         publishScripts();
@@ -190,6 +192,30 @@ TEST_F(PatchLoader, TakesItsFolderByNameOrByNumber) {
         EXPECT_THAT(loader->addressOf("util").toStdString(), testing::HasSubstr(folder)) << fold;
         EXPECT_FALSE(loader->isuse) << "a deployment without a patch server has patching off";
     }
+}
+
+/// A download that ends at once and hands over nothing, as a failed one does.
+engine::Task failedDownload() {
+    co_return;
+}
+
+TEST_F(PatchLoader, FetchesItsScriptsAsTextsAndGivesUpWhenADownloadEndsWithoutOne) {
+    QStringList fetched;
+    base::patch::install("RW::Util::loadFile", [&](const QVariantList& arguments) {
+        fetched.append(arguments.value(0).toString());
+        return QVariant::fromValue(failedDownload());
+    });
+    load("HotFixScript { isuse: true; hotfixServer: 'https://example.org'; mainScript: 'main'; fold: 'test' }");
+    const auto loader = engine::find<HotFixScript>();
+    int announced = 0;
+    loader->onhotfixed.add([&] { ++announced; });
+    play(1);
+    base::patch::removeAll();
+    EXPECT_THAT(fetched,
+                ElementsAre("https://example.org/main/test/main.lua.txt", "https://example.org/main/test/util.lua.txt",
+                            "https://example.org/main/test/mainDispose.lua.txt"));
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(loader->loadstate(), 1);
 }
 
 TEST_F(PatchLoader, GivesUpOnAServerThatIsNotHttps) {

@@ -15,6 +15,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Components = SmallScene;
 
 TEST_F(Components, ACountdownEndsOnceItsTimeHasPassedAndStartsOverWhenEnabled) {
@@ -155,7 +156,7 @@ TEST_F(Components, ThePlatformSettingsKeepTheIconsThatTheSceneGives) {
     const auto set = engine::find<RW::PlatformSet>();
     EXPECT_EQ(set->sprites_379, "map");
     EXPECT_THAT(set->sprites_380_395, ElementsAre("first"));
-    EXPECT_EQ(set->sprites_396_411.size(), 16) << "composed where the scene gives none";
+    EXPECT_THAT(set->sprites_396_411, IsEmpty()) << "nothing fills a list that the scene leaves out";
 }
 
 TEST_F(Components, DebugMatchLogsTheGroup) {

@@ -1,4 +1,6 @@
 #include "base/Patch.h"
+#include "items/icons/ItemFamily.h"
+#include "items/icons/ItemSprites.h"
 #include "platform/Credentials.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
@@ -224,6 +226,12 @@ TEST_F(Login, TheServersAddressDecidesTheModeAndTheVersionLabel) {
         EXPECT_THAT(texts(), Contains(each.label));
         EXPECT_EQ(RW::PlatformSet::QQ(), each.group);
     }
+}
+
+TEST_F(Login, TheSceneGivesTheItemPicturesThatThePlatformSettingsHold) {
+    startGame();
+    for (const int item : {315, 378, 379, 380, 411, 443, 444, 445, 493})
+        EXPECT_EQ(HX::iconOf(item), HX::composeItemSprite(item)) << item;
 }
 
 TEST_F(Login, QuickLoginFillsTheFormAndClearsTheDevice) {
