@@ -37,7 +37,7 @@ void Chunzhen::refresh() {
 }
 
 QString Chunzhen::settingsKey() const {
-    return keys::formationRoles(account()->dbid, object().path());
+    return keys::formationRoles(account()->dbid, Util::getObjectPath(&object()));
 }
 
 std::vector<int> Chunzhen::poss() const {

@@ -14,6 +14,7 @@
 #include "shell/Screen.h"
 #include "shell/SettingsKeys.h"
 #include "shell/rw/UIControle.h"
+#include "shell/rw/Util.h"
 
 namespace HX {
 namespace {
@@ -56,7 +57,7 @@ int LocalChunzhenItem::position() const {
 }
 
 QString LocalChunzhenItem::settingsKey() const {
-    return keys::formationSlot(account()->dbid, object().path());
+    return keys::formationSlot(account()->dbid, RW::Util::getObjectPath(&object()));
 }
 
 int LocalChunzhenItem::jlindex() const {

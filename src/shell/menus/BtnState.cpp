@@ -2,12 +2,13 @@
 
 #include "platform/Settings.h"
 #include "shell/SettingsKeys.h"
+#include "shell/rw/Util.h"
 
 namespace HX {
 
 QString BtnState::key() const {
     PATCHABLE_R(QString);
-    return keys::toggleButton(object().path());
+    return keys::toggleButton(RW::Util::getObjectPath(&object()));
 }
 
 bool BtnState::state() const {

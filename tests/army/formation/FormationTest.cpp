@@ -98,6 +98,13 @@ TEST_F(Formation, TheEmptySlotsThatTheSceneWritesAtItsStartAreOnDisk) {
     EXPECT_EQ(platform::settings::text(key, "absent"), "0");
 }
 
+TEST_F(Formation, ASlotIsKeptUnderThePathThatThePathHelperGives) {
+    base::patch::install("RW::Util::getObjectPath", [](const QVariantList&) { return QString("moved"); });
+    const int general = pickFirst(tab, 1);
+    base::patch::removeAll();
+    EXPECT_EQ(platform::settings::text(base::toText(HX::account()->dbid) + "moved"), base::toText(general));
+}
+
 TEST_F(Formation, ATabIsFilledThroughThePickerSentAndKeptForItsPlayerOnly) {
     std::vector<int> generals(12);
     for (const int slot : {1, 2, 6, 7, 12}) {

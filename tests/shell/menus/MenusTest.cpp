@@ -126,6 +126,7 @@ TEST_F(Menus, ASettingsRowIsRememberedByItsPath) {
     addRow("sound")->setState(false);
     base::patch::removeAll();
     EXPECT_EQ(platform::settings::integer("SetItemmovedstate", -1), 0) << "the path comes from the patchable helper";
+    EXPECT_NE(platform::settings::integer("BtnStatemovedstate", -1), -1) << "so does that of its buttons";
 }
 
 TEST_F(Menus, AnImageMirrorsItsSource) {
