@@ -1,10 +1,8 @@
 #include "items/bag/BagManage.h"
 
 #include "items/icons/BagItem.h"
-#include "items/icons/ItemSprites.h"
 #include "shell/Screen.h"
 #include "shell/rw/SetTimeOut.h"
-#include "ui/Sprites.h"
 
 namespace HX {
 namespace {
@@ -17,16 +15,6 @@ std::vector<Record> passing(std::vector<Record> records, const std::function<boo
 }
 
 } // namespace
-
-BagManage::BagManage() {
-    using namespace ItemId;
-    logo_sprites = composeItemSprites({{Shards.first, FineGear.last}});
-    logo2_sprites_bg = composeBaseSprites();
-    chart_sprites = composeItemSprites({SevenStarAffixes});
-    logo_sprites_3 = composeItemSprites({{SupplyBoxes.first, BeastBox}, {GoldBoxes.first, EventCards.last}});
-    logo_sprites_mythzb = composeBeastSprites();
-    emptySprite = ui::tileSprite("mark/plus", qToUnderlying(Grade::None));
-}
 
 base::Ref<BagManage> BagManage::of(const QString& panelName) {
     return engine::findObject(panelName)->get<BagManage>();

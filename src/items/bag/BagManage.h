@@ -50,8 +50,6 @@ public:
     /// Returns whether it accepts the pick. Cells are reused: copy what is needed later.
     using PickHandler = std::function<bool(HX::BagItem* cell, engine::Component* selecter)>;
 
-    BagManage();
-
     /// The component of one of the three panels: `BagManage::of(BagManage::pickerPanel)->selectJLof(...)`.
     static base::Ref<BagManage> of(const QString& panelName);
 

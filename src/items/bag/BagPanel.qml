@@ -29,6 +29,12 @@ Panel {
         bag_other_btn: bagTab
         bag_zb_btn: warehouseTab
         back_btn: panel.backButton
+        logo_sprites: ItemIcons.run(123, 198)
+        logo2_sprites_bg: ItemIcons.bases()
+        chart_sprites: ItemIcons.run(199, 239)
+        logo_sprites_3: ItemIcons.runs([253, 268, 310, 314])
+        logo_sprites_mythzb: ItemIcons.beasts()
+        emptySprite: ItemIcons.emptySlot()
     }
     RecyclingList { id: grid; columns: 6; spacing: 4; cell: BagCell {} }
     Note { id: hint; opacity: empty.active ? 0 : 1; alignment: Qt.AlignCenter; Layout.fillWidth: true }

@@ -5,6 +5,7 @@
 #include "items/detail/DetailBagitemManage.h"
 #include "items/icons/BagitemShow.h"
 #include "items/icons/ItemFamily.h"
+#include "items/icons/ItemIcons.h"
 #include "shell/mail/MailManage.h"
 #include "shell/main/MainUIData.h"
 #include "shell/rw/MSGManage.h"
@@ -152,6 +153,19 @@ TEST_F(Bag, LookupsByTypeCountConsumables) {
     EXPECT_EQ(bag->getBagitemOf(133)->num, 5);
     EXPECT_FALSE(bag->getBagitemOf(132));
     EXPECT_EQ(BagManage::of(BagManage::warehousePanel)->numOf(133), 0);
+}
+
+TEST_F(Bag, EveryPanelCarriesThePicturesThatItsSceneGives) {
+    for (const QString name : {BagManage::bagPanel, BagManage::warehousePanel, BagManage::pickerPanel}) {
+        SCOPED_TRACE(name.toStdString());
+        const auto panel = BagManage::of(name);
+        EXPECT_EQ(panel->logo_sprites.size(), 76);
+        EXPECT_EQ(panel->logo2_sprites_bg.size(), 3);
+        EXPECT_EQ(panel->chart_sprites.size(), 41);
+        EXPECT_EQ(panel->logo_sprites_3.size(), 21);
+        EXPECT_EQ(panel->logo_sprites_mythzb.size(), 5);
+        EXPECT_EQ(panel->emptySprite, HX::ItemIcons::emptySlot());
+    }
 }
 
 TEST_F(Bag, EveryPanelHasBothTabsAndOnlyThePickerABackButton) {
