@@ -158,6 +158,9 @@ void Stage::activate(std::unique_ptr<SceneObject> scene) {
         m_aroundStart([this] { m_scene->enter(); });
     else
         m_scene->enter();
+    // Building a scene leaves garbage in the script heap. A collection marks the whole scene and takes longer than a
+    // frame, so it is made here, while the scene loads, rather than whenever the heap next fills in play.
+    m_qmlEngine.collectGarbage();
     base::log::info("Entered " + qmlContext(m_scene.get())->baseUrl().fileName());
 }
 
