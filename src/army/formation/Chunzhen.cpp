@@ -68,8 +68,7 @@ void Chunzhen::showPower() {
 }
 
 std::vector<int> Chunzhen::armyList() const {
-    std::vector<int> positions = poss();
-    return Util::expandList(curChunzhens(), ArmyGroupManage::bings_data_binOf(positions));
+    return Util::expandList(curChunzhens(), ArmyGroupManage::bings_data_binOf(poss()));
 }
 
 void Chunzhen::applyArmyList(const std::vector<int>& list) {

@@ -19,8 +19,7 @@ void ChunzhenManage::start() {
 
 void ChunzhenManage::setChunzhen() {
     PATCHABLE();
-    std::vector<int> positions = chunzhen->poss();
-    const auto words = ArmyGroupManage::bings_data_binOf(positions);
+    const auto words = ArmyGroupManage::bings_data_binOf(chunzhen->poss());
     requests().setchuzhan(chunzhen->curChunzhens(), {.index = words.at(0), .value = words.at(1)});
 }
 
