@@ -15,6 +15,43 @@ QVariantList listOf(const Values&... values) {
     return {QVariant::fromValue(values)...};
 }
 
+/// A server tells of the generals first, then of the bag and what else refers to them, and of the notice last: an
+/// order of its own, apart from that of the player's fields.
+constexpr const char* pushOrder[] = {"bds",
+                                     "bagitems",
+                                     "zbitems",
+                                     "mythzbs",
+                                     "jiansheMissions",
+                                     "yizhanMissions",
+                                     "xunlianchangMissions",
+                                     "bingbuMissions",
+                                     "specialEvents",
+                                     "tiantanBds",
+                                     "xunbaos",
+                                     "mails",
+                                     "hall_mails",
+                                     "zhandouliRankings",
+                                     "huangjinRankings",
+                                     "baiyiRankings",
+                                     "jlindex_dayRankings",
+                                     "lastjlindex_dayRankings",
+                                     "lottery_jingongdians",
+                                     "jingjiTargets",
+                                     "jingjiRankings",
+                                     "weiwang_jls",
+                                     "weiwang_bags",
+                                     "dayrewards",
+                                     "jlindex_days",
+                                     "yuanZheng_process",
+                                     "yuanZheng_bings",
+                                     "yunshu_detects",
+                                     "yunshu_bings",
+                                     "yunshus",
+                                     "quitgame_show"};
+#define COUNT_LIST(...) +1
+static_assert(std::size(pushOrder) == 0 ACCOUNT_LISTS(COUNT_LIST, COUNT_LIST, COUNT_LIST), "every list has its place");
+#undef COUNT_LIST
+
 } // namespace
 
 void Player::push() {
@@ -64,38 +101,7 @@ void Player::pushLists(const void* forced) {
     };
 #define PUSH_TEXT(name, call) PUSH_NAMED(, name, call)
     ACCOUNT_LISTS(PUSH_OWN, PUSH_NAMED, PUSH_TEXT)
-    // A server tells of the generals first, then of the bag and what else refers to them, and of the notice last.
-    for (const char* name : {"bds",
-                             "bagitems",
-                             "zbitems",
-                             "mythzbs",
-                             "jiansheMissions",
-                             "yizhanMissions",
-                             "xunlianchangMissions",
-                             "bingbuMissions",
-                             "specialEvents",
-                             "tiantanBds",
-                             "xunbaos",
-                             "mails",
-                             "hall_mails",
-                             "zhandouliRankings",
-                             "huangjinRankings",
-                             "baiyiRankings",
-                             "jlindex_dayRankings",
-                             "lastjlindex_dayRankings",
-                             "lottery_jingongdians",
-                             "jingjiTargets",
-                             "jingjiRankings",
-                             "weiwang_jls",
-                             "weiwang_bags",
-                             "dayrewards",
-                             "jlindex_days",
-                             "yuanZheng_process",
-                             "yuanZheng_bings",
-                             "yunshu_detects",
-                             "yunshu_bings",
-                             "yunshus",
-                             "quitgame_show"})
+    for (const char* name : pushOrder)
         pushes.at(name)();
     pushArmies(forced);
 }

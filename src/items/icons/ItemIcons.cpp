@@ -10,9 +10,7 @@ namespace HX {
 // A scene's bindings call these, and no error may cross into the scene's script.
 
 QStringList ItemIcons::run(int first, int last) {
-    QStringList sprites;
-    base::guarded("item pictures", [&] { sprites = composeItemSprites({{first, last}}); });
-    return sprites;
+    return runs({first, last});
 }
 
 QStringList ItemIcons::runs(const QList<int>& bounds) {
